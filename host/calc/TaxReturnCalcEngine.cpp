@@ -1,0 +1,7 @@
+#include "host/calc/TaxReturnCalcEngine.h"
+
+namespace CalculationMgmt {
+
+TaxReturnCalcEngine::~TaxReturnCalcEngine() = default;
+
+}  // namespace CalculationMgmt

@@ -1,0 +1,66 @@
+#pragma once
+
+namespace Utils {
+
+// What a state can ask of the federal return without knowing which of the three main forms it is on.
+enum class PCTypes : int {
+    FilingStatus = 1,
+    TaxpayerExemption = 2,
+    SpouseExemption = 3,
+    Dependents = 4,
+    Exemptions = 6,
+    OtherWagesTaxpayer = 9,  // wages that aren't on a W-2
+    OtherWagesSpouse = 10,
+    Wages = 13,
+    TaxableInterest = 14,
+    OrdinaryDividends = 16,
+    TaxableStateRefund = 17,
+    AlimonyReceived = 18,
+    BusinessIncome = 19,
+    BusinessIncomeTaxpayer = 20,
+    BusinessIncomeSpouse = 21,
+    CapitalGain = 22,
+    OtherGains = 24,
+    GrossIraDistributions = 25,
+    TaxableIraDistributions = 27,
+    GrossPensions = 30,
+    TaxablePensions = 32,
+    RentsAndPartnerships = 35,
+    FarmIncome = 38,
+    FarmIncomeTaxpayer = 39,
+    FarmIncomeSpouse = 40,
+    Unemployment = 41,
+    UnemploymentTaxpayer = 42,
+    UnemploymentSpouse = 43,
+    GrossSocialSecurity = 44,
+    TaxableSocialSecurity = 45,
+    OtherIncome = 46,
+    IraDeductionTaxpayer = 49,
+    IraDeductionSpouse = 50,
+    StudentLoanInterest = 51,
+    MovingExpenses = 53,
+    HalfSelfEmploymentTax = 54,
+    SelfEmployedHealthInsurance = 57,
+    SelfEmployedRetirementTaxpayer = 58,
+    SelfEmployedRetirementSpouse = 59,
+    EarlyWithdrawalPenalty = 61,
+    AlimonyPaid = 62,
+    OtherAdjustments = 63,
+    AdjustedGrossIncome = 65,
+    ClaimedAsDependent = 70,  // 1 or 0
+    EarnedIncomeCredit = 80,
+    TaxpayerAge = 102,
+    // 104 to 137 are texts and boxes, which the state's calculation framework fetches itself.
+    Phone = 129,
+    EducatorExpenses = 138,
+    TuitionAndFees = 139,
+    Depreciation141 = 141,
+    Depreciation143 = 143,
+    Depreciation145 = 145,
+    BonusDepreciation = 147,
+    ReservistExpenses = 154,
+    HealthSavingsDeduction = 155,
+    DomesticProductionDeduction = 159,
+};
+
+}  // namespace Utils

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "host/data/TaxFormDesc.h"
+
+// The vocabulary in which the forms of this folder are defined.
+namespace Definitions {
+
+using DataMgmt::FieldKind;
+using DataMgmt::FieldType;
+
+constexpr FieldType decimal(std::uint8_t decimals) {
+    return {FieldKind::Amount, 0, decimals};
+}
+constexpr FieldType text(std::uint8_t width) {
+    return {FieldKind::Text, width, 0};
+}
+inline constexpr FieldType kDollars = decimal(0);
+inline constexpr FieldType kCents = decimal(2);
+inline constexpr FieldType kBox{FieldKind::Box};
+inline constexpr FieldType kDate{FieldKind::Date, 10};
+
+struct Field {
+    int number;
+    FieldType type;
+    const char* name = "";
+    const char* label = "";
+};
+
+struct Column {
+    FieldType type;
+    const char* name = "";
+    const char* label = "";
+};
+
+// Collects a form's fields in the form's field order.
+class FormDefinition {
+public:
+    FormDefinition(FormID id, const char* key, const char* title) : id_(id), key_(key), title_(title) {}
+
+    void add(std::initializer_list<Field> fields);
+    // Rows of like columns, each row given by its field numbers. With the name "sale", the label "Sale" and a
+    // column "Price", the second row has the field sale2Price, labelled "Sale 2: " and the column's label.
+    void addRows(const std::string& name, const std::string& label, std::initializer_list<Column> columns,
+                 std::initializer_list<std::initializer_list<int>> rows);
+
+    operator DataMgmt::TaxFormDescPtr() const;
+
+private:
+    FormID id_;
+    const char* key_;
+    const char* title_;
+    std::vector<DataMgmt::FormFieldDesc> fields_;
+};
+
+inline FormDefinition federalForm(int number, const char* key, const char* title) {
+    return {FormID(number, false), key, title};
+}
+
+inline FormDefinition stateForm(int number, const char* key, const char* title) {
+    return {FormID(number, true), key, title};
+}
+
+using Forms = std::vector<DataMgmt::TaxFormDescPtr>;
+
+}  // namespace Definitions

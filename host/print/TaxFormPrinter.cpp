@@ -1,0 +1,7 @@
+#include "host/print/TaxFormPrinter.h"
+
+namespace TaxFormPrintMgmt {
+
+TaxFormPrinter::~TaxFormPrinter() = default;
+
+}  // namespace TaxFormPrintMgmt
