@@ -1,0 +1,267 @@
+#pragma once
+
+#include "catalogue/state/FormIDs.h"
+
+// Estimated tax worksheet and vouchers (kFormID_WIEstimatedTax). Next year's estimated tax, its installments
+// and the four payment vouchers.
+struct WIEstimatedTaxFieldIDs {
+    VXImmutableIdentifier id2{2};
+    VXImmutableIdentifier id3{3};
+    VXImmutableIdentifier id4{4};
+    VXImmutableIdentifier id5{5};
+    VXImmutableIdentifier id6{6};
+    VXImmutableIdentifier id7{7};
+    VXImmutableIdentifier id8{8};
+    VXImmutableIdentifier id9{9};
+    VXImmutableIdentifier id10{10};
+    VXImmutableIdentifier id11{11};
+    VXImmutableIdentifier id12{12};
+    VXImmutableIdentifier id13{13};
+    VXImmutableIdentifier id14{14};
+    VXImmutableIdentifier id15{15};
+    VXImmutableIdentifier id16{16};
+    VXImmutableIdentifier id17{17};
+    VXImmutableIdentifier id18{18};
+    VXImmutableIdentifier id19{19};
+    VXImmutableIdentifier id20{20};
+    VXImmutableIdentifier id21{21};
+    VXImmutableIdentifier id22{22};
+    VXImmutableIdentifier id23{23};
+    VXImmutableIdentifier id24{24};
+    VXImmutableIdentifier id25{25};
+    VXImmutableIdentifier id26{26};
+    VXImmutableIdentifier id27{27};
+    VXImmutableIdentifier id28{28};
+    VXImmutableIdentifier id29{29};
+    VXImmutableIdentifier id30{30};
+    VXImmutableIdentifier id31{31};
+    VXImmutableIdentifier id32{32};
+    VXImmutableIdentifier id33{33};
+    VXImmutableIdentifier id34{34};
+    VXImmutableIdentifier id35{35};
+    VXImmutableIdentifier id36{36};
+    VXImmutableIdentifier id37{37};
+    VXImmutableIdentifier id38{38};
+    VXImmutableIdentifier id39{39};
+    VXImmutableIdentifier id40{40};
+    VXImmutableIdentifier id41{41};
+    VXImmutableIdentifier id42{42};
+    VXImmutableIdentifier id43{43};
+    VXImmutableIdentifier id44{44};
+    VXImmutableIdentifier id45{45};
+    VXImmutableIdentifier id46{46};
+    VXImmutableIdentifier id47{47};
+    VXImmutableIdentifier id48{48};
+    VXImmutableIdentifier id49{49};
+    VXImmutableIdentifier id50{50};
+    VXImmutableIdentifier id51{51};
+    VXImmutableIdentifier id52{52};
+    VXImmutableIdentifier id53{53};
+    VXImmutableIdentifier id56{56};
+    VXImmutableIdentifier id57{57};
+    VXImmutableIdentifier id58{58};
+    VXImmutableIdentifier id59{59};
+    VXImmutableIdentifier id60{60};
+    VXImmutableIdentifier id61{61};
+    VXImmutableIdentifier id62{62};
+    VXImmutableIdentifier id63{63};
+    VXImmutableIdentifier id64{64};
+    VXImmutableIdentifier id65{65};
+    VXImmutableIdentifier id66{66};
+    VXImmutableIdentifier id39376{39376};
+    VXImmutableIdentifier id68{68};
+    VXImmutableIdentifier id69{69};
+    VXImmutableIdentifier id70{70};
+    VXImmutableIdentifier id71{71};
+    VXImmutableIdentifier id16558{16558};
+    VXImmutableIdentifier id74{74};
+    VXImmutableIdentifier id75{75};
+    VXImmutableIdentifier id76{76};
+    VXImmutableIdentifier id77{77};
+    VXImmutableIdentifier id78{78};
+    VXImmutableIdentifier id79{79};
+    VXImmutableIdentifier id80{80};
+    VXImmutableIdentifier id81{81};
+    VXImmutableIdentifier id82{82};
+    VXImmutableIdentifier id83{83};
+    VXImmutableIdentifier id84{84};
+    VXImmutableIdentifier id39377{39377};
+    VXImmutableIdentifier id86{86};
+    VXImmutableIdentifier id87{87};
+    VXImmutableIdentifier id88{88};
+    VXImmutableIdentifier id89{89};
+    VXImmutableIdentifier id16559{16559};
+    VXImmutableIdentifier id92{92};
+    VXImmutableIdentifier id93{93};
+    VXImmutableIdentifier id94{94};
+    VXImmutableIdentifier id95{95};
+    VXImmutableIdentifier id96{96};
+    VXImmutableIdentifier id97{97};
+    VXImmutableIdentifier id98{98};
+    VXImmutableIdentifier id99{99};
+    VXImmutableIdentifier id100{100};
+    VXImmutableIdentifier id101{101};
+    VXImmutableIdentifier id102{102};
+    VXImmutableIdentifier id39378{39378};
+    VXImmutableIdentifier id104{104};
+    VXImmutableIdentifier id105{105};
+    VXImmutableIdentifier id106{106};
+    VXImmutableIdentifier id107{107};
+    VXImmutableIdentifier id16560{16560};
+    VXImmutableIdentifier id110{110};
+    VXImmutableIdentifier id111{111};
+    VXImmutableIdentifier id112{112};
+    VXImmutableIdentifier id113{113};
+    VXImmutableIdentifier id114{114};
+    VXImmutableIdentifier id115{115};
+    VXImmutableIdentifier id116{116};
+    VXImmutableIdentifier id117{117};
+    VXImmutableIdentifier id118{118};
+    VXImmutableIdentifier id119{119};
+    VXImmutableIdentifier id120{120};
+    VXImmutableIdentifier id39379{39379};
+    VXImmutableIdentifier id122{122};
+    VXImmutableIdentifier id123{123};
+    VXImmutableIdentifier id124{124};
+    VXImmutableIdentifier id125{125};
+    VXImmutableIdentifier id16561{16561};
+};
+inline constexpr WIEstimatedTaxFieldIDs kWIEstimatedTaxFieldIDs;
+
+namespace EstimatedTax {
+// Settings of the installment split, kept by the calculation
+inline constexpr const auto& splitInFour = kWIEstimatedTaxFieldIDs.id2;
+inline constexpr const auto& splitInFewer = kWIEstimatedTaxFieldIDs.id3;
+inline constexpr const auto& splitOverride = kWIEstimatedTaxFieldIDs.id4;
+
+// Choices and header
+inline constexpr const auto& prepareVouchersYes = kWIEstimatedTaxFieldIDs.id5;
+inline constexpr const auto& prepareVouchersNo = kWIEstimatedTaxFieldIDs.id6;
+inline constexpr const auto& taxpayerName = kWIEstimatedTaxFieldIDs.id7;
+inline constexpr const auto& taxpayerSSN = kWIEstimatedTaxFieldIDs.id8;
+inline constexpr const auto& spouseName = kWIEstimatedTaxFieldIDs.id9;
+inline constexpr const auto& spouseSSN = kWIEstimatedTaxFieldIDs.id10;
+inline constexpr const auto& useThisYearsAmounts = kWIEstimatedTaxFieldIDs.id11;
+inline constexpr const auto& useOwnAmounts = kWIEstimatedTaxFieldIDs.id12;
+
+// Filing status
+inline constexpr const auto& single = kWIEstimatedTaxFieldIDs.id13;
+inline constexpr const auto& marriedJointly = kWIEstimatedTaxFieldIDs.id14;
+inline constexpr const auto& marriedSeparately = kWIEstimatedTaxFieldIDs.id15;
+inline constexpr const auto& headOfHousehold = kWIEstimatedTaxFieldIDs.id16;
+
+// Residency
+inline constexpr const auto& fullYearResident = kWIEstimatedTaxFieldIDs.id17;
+inline constexpr const auto& nonresident = kWIEstimatedTaxFieldIDs.id18;
+inline constexpr const auto& partYearResident = kWIEstimatedTaxFieldIDs.id19;
+inline constexpr const auto& estate = kWIEstimatedTaxFieldIDs.id20;
+inline constexpr const auto& trust = kWIEstimatedTaxFieldIDs.id21;
+inline constexpr const auto& wisconsinIncome = kWIEstimatedTaxFieldIDs.id22;
+inline constexpr const auto& federalIncome = kWIEstimatedTaxFieldIDs.id23;
+inline constexpr const auto& ratio = kWIEstimatedTaxFieldIDs.id24;
+
+// Number of installments
+inline constexpr const auto& fourInstallments = kWIEstimatedTaxFieldIDs.id25;
+inline constexpr const auto& threeInstallments = kWIEstimatedTaxFieldIDs.id26;
+inline constexpr const auto& twoInstallments = kWIEstimatedTaxFieldIDs.id27;
+inline constexpr const auto& oneInstallment = kWIEstimatedTaxFieldIDs.id28;
+
+// Worksheet
+inline constexpr const auto& overpaymentApplied = kWIEstimatedTaxFieldIDs.id29;
+inline constexpr const auto& expectedIncome = kWIEstimatedTaxFieldIDs.id30;
+inline constexpr const auto& deductionAndExemptions = kWIEstimatedTaxFieldIDs.id31;
+inline constexpr const auto& taxableIncome = kWIEstimatedTaxFieldIDs.id32;
+inline constexpr const auto& grossTax = kWIEstimatedTaxFieldIDs.id33;
+inline constexpr const auto& credits = kWIEstimatedTaxFieldIDs.id34;
+inline constexpr const auto& taxAfterCredits = kWIEstimatedTaxFieldIDs.id35;
+inline constexpr const auto& otherTaxes = kWIEstimatedTaxFieldIDs.id36;
+inline constexpr const auto& totalTax = kWIEstimatedTaxFieldIDs.id37;
+inline constexpr const auto& percentToPay = kWIEstimatedTaxFieldIDs.id38;
+inline constexpr const auto& requiredPayment = kWIEstimatedTaxFieldIDs.id39;
+inline constexpr const auto& taxWithheld = kWIEstimatedTaxFieldIDs.id40;
+inline constexpr const auto& balanceToPay = kWIEstimatedTaxFieldIDs.id41;
+
+// Installments
+inline constexpr const auto& installment1Amount = kWIEstimatedTaxFieldIDs.id42;
+inline constexpr const auto& installment2Amount = kWIEstimatedTaxFieldIDs.id43;
+inline constexpr const auto& installment3Amount = kWIEstimatedTaxFieldIDs.id44;
+inline constexpr const auto& installment4Amount = kWIEstimatedTaxFieldIDs.id45;
+inline constexpr const auto& installment1Credit = kWIEstimatedTaxFieldIDs.id46;
+inline constexpr const auto& installment2Credit = kWIEstimatedTaxFieldIDs.id47;
+inline constexpr const auto& installment3Credit = kWIEstimatedTaxFieldIDs.id48;
+inline constexpr const auto& installment4Credit = kWIEstimatedTaxFieldIDs.id49;
+inline constexpr const auto& installment1Payment = kWIEstimatedTaxFieldIDs.id50;
+inline constexpr const auto& installment2Payment = kWIEstimatedTaxFieldIDs.id51;
+inline constexpr const auto& installment3Payment = kWIEstimatedTaxFieldIDs.id52;
+inline constexpr const auto& installment4Payment = kWIEstimatedTaxFieldIDs.id53;
+
+// Vouchers
+inline constexpr const auto& voucher1TaxpayerLastName = kWIEstimatedTaxFieldIDs.id56;
+inline constexpr const auto& voucher1TaxpayerFirstName = kWIEstimatedTaxFieldIDs.id57;
+inline constexpr const auto& voucher1TaxpayerSSN = kWIEstimatedTaxFieldIDs.id58;
+inline constexpr const auto& voucher1Trust = kWIEstimatedTaxFieldIDs.id59;
+inline constexpr const auto& voucher1SpouseLastName = kWIEstimatedTaxFieldIDs.id60;
+inline constexpr const auto& voucher1SpouseFirstName = kWIEstimatedTaxFieldIDs.id61;
+inline constexpr const auto& voucher1SpouseSSN = kWIEstimatedTaxFieldIDs.id62;
+inline constexpr const auto& voucher1Estate = kWIEstimatedTaxFieldIDs.id63;
+inline constexpr const auto& voucher1Individual = kWIEstimatedTaxFieldIDs.id64;
+inline constexpr const auto& voucher1Street = kWIEstimatedTaxFieldIDs.id65;
+inline constexpr const auto& voucher1Phone = kWIEstimatedTaxFieldIDs.id66;
+inline constexpr const auto& voucher1Joint = kWIEstimatedTaxFieldIDs.id39376;
+inline constexpr const auto& voucher1City = kWIEstimatedTaxFieldIDs.id68;
+inline constexpr const auto& voucher1State = kWIEstimatedTaxFieldIDs.id69;
+inline constexpr const auto& voucher1Zip = kWIEstimatedTaxFieldIDs.id70;
+inline constexpr const auto& voucher1AmountInCents = kWIEstimatedTaxFieldIDs.id71;
+inline constexpr const auto& voucher1ScanLine = kWIEstimatedTaxFieldIDs.id16558;
+inline constexpr const auto& voucher2TaxpayerLastName = kWIEstimatedTaxFieldIDs.id74;
+inline constexpr const auto& voucher2TaxpayerFirstName = kWIEstimatedTaxFieldIDs.id75;
+inline constexpr const auto& voucher2TaxpayerSSN = kWIEstimatedTaxFieldIDs.id76;
+inline constexpr const auto& voucher2Trust = kWIEstimatedTaxFieldIDs.id77;
+inline constexpr const auto& voucher2SpouseLastName = kWIEstimatedTaxFieldIDs.id78;
+inline constexpr const auto& voucher2SpouseFirstName = kWIEstimatedTaxFieldIDs.id79;
+inline constexpr const auto& voucher2SpouseSSN = kWIEstimatedTaxFieldIDs.id80;
+inline constexpr const auto& voucher2Estate = kWIEstimatedTaxFieldIDs.id81;
+inline constexpr const auto& voucher2Individual = kWIEstimatedTaxFieldIDs.id82;
+inline constexpr const auto& voucher2Street = kWIEstimatedTaxFieldIDs.id83;
+inline constexpr const auto& voucher2Phone = kWIEstimatedTaxFieldIDs.id84;
+inline constexpr const auto& voucher2Joint = kWIEstimatedTaxFieldIDs.id39377;
+inline constexpr const auto& voucher2City = kWIEstimatedTaxFieldIDs.id86;
+inline constexpr const auto& voucher2State = kWIEstimatedTaxFieldIDs.id87;
+inline constexpr const auto& voucher2Zip = kWIEstimatedTaxFieldIDs.id88;
+inline constexpr const auto& voucher2AmountInCents = kWIEstimatedTaxFieldIDs.id89;
+inline constexpr const auto& voucher2ScanLine = kWIEstimatedTaxFieldIDs.id16559;
+inline constexpr const auto& voucher3TaxpayerLastName = kWIEstimatedTaxFieldIDs.id92;
+inline constexpr const auto& voucher3TaxpayerFirstName = kWIEstimatedTaxFieldIDs.id93;
+inline constexpr const auto& voucher3TaxpayerSSN = kWIEstimatedTaxFieldIDs.id94;
+inline constexpr const auto& voucher3Trust = kWIEstimatedTaxFieldIDs.id95;
+inline constexpr const auto& voucher3SpouseLastName = kWIEstimatedTaxFieldIDs.id96;
+inline constexpr const auto& voucher3SpouseFirstName = kWIEstimatedTaxFieldIDs.id97;
+inline constexpr const auto& voucher3SpouseSSN = kWIEstimatedTaxFieldIDs.id98;
+inline constexpr const auto& voucher3Estate = kWIEstimatedTaxFieldIDs.id99;
+inline constexpr const auto& voucher3Individual = kWIEstimatedTaxFieldIDs.id100;
+inline constexpr const auto& voucher3Street = kWIEstimatedTaxFieldIDs.id101;
+inline constexpr const auto& voucher3Phone = kWIEstimatedTaxFieldIDs.id102;
+inline constexpr const auto& voucher3Joint = kWIEstimatedTaxFieldIDs.id39378;
+inline constexpr const auto& voucher3City = kWIEstimatedTaxFieldIDs.id104;
+inline constexpr const auto& voucher3State = kWIEstimatedTaxFieldIDs.id105;
+inline constexpr const auto& voucher3Zip = kWIEstimatedTaxFieldIDs.id106;
+inline constexpr const auto& voucher3AmountInCents = kWIEstimatedTaxFieldIDs.id107;
+inline constexpr const auto& voucher3ScanLine = kWIEstimatedTaxFieldIDs.id16560;
+inline constexpr const auto& voucher4TaxpayerLastName = kWIEstimatedTaxFieldIDs.id110;
+inline constexpr const auto& voucher4TaxpayerFirstName = kWIEstimatedTaxFieldIDs.id111;
+inline constexpr const auto& voucher4TaxpayerSSN = kWIEstimatedTaxFieldIDs.id112;
+inline constexpr const auto& voucher4Trust = kWIEstimatedTaxFieldIDs.id113;
+inline constexpr const auto& voucher4SpouseLastName = kWIEstimatedTaxFieldIDs.id114;
+inline constexpr const auto& voucher4SpouseFirstName = kWIEstimatedTaxFieldIDs.id115;
+inline constexpr const auto& voucher4SpouseSSN = kWIEstimatedTaxFieldIDs.id116;
+inline constexpr const auto& voucher4Estate = kWIEstimatedTaxFieldIDs.id117;
+inline constexpr const auto& voucher4Individual = kWIEstimatedTaxFieldIDs.id118;
+inline constexpr const auto& voucher4Street = kWIEstimatedTaxFieldIDs.id119;
+inline constexpr const auto& voucher4Phone = kWIEstimatedTaxFieldIDs.id120;
+inline constexpr const auto& voucher4Joint = kWIEstimatedTaxFieldIDs.id39379;
+inline constexpr const auto& voucher4City = kWIEstimatedTaxFieldIDs.id122;
+inline constexpr const auto& voucher4State = kWIEstimatedTaxFieldIDs.id123;
+inline constexpr const auto& voucher4Zip = kWIEstimatedTaxFieldIDs.id124;
+inline constexpr const auto& voucher4AmountInCents = kWIEstimatedTaxFieldIDs.id125;
+inline constexpr const auto& voucher4ScanLine = kWIEstimatedTaxFieldIDs.id16561;
+}  // namespace EstimatedTax

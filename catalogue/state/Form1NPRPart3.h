@@ -1,0 +1,366 @@
+#pragma once
+
+#include "catalogue/state/FormIDs.h"
+
+// Form 1NPR, page 3 (kFormID_WIForm1NPRPart3). Credits, other taxes, payments, the refund or amount owed, and
+// the itemized deduction and married couple credits.
+struct WIForm1NPRPart3FieldIDs {
+    VXImmutableIdentifier id16756{16756};
+    VXImmutableIdentifier id24724{24724};
+    VXImmutableIdentifier id24725{24725};
+    VXImmutableIdentifier id24726{24726};
+    VXImmutableIdentifier id48542{48542};
+    VXImmutableIdentifier id48543{48543};
+    VXImmutableIdentifier id72316{72316};
+    VXImmutableIdentifier id72317{72317};
+    VXImmutableIdentifier id72318{72318};
+    VXImmutableIdentifier id56633{56633};
+    VXImmutableIdentifier id75652{75652};
+    VXImmutableIdentifier id79416{79416};
+    VXImmutableIdentifier id3{3};
+    VXImmutableIdentifier id4{4};
+    VXImmutableIdentifier id5{5};
+    VXImmutableIdentifier id6{6};
+    VXImmutableIdentifier id24729{24729};
+    VXImmutableIdentifier id24730{24730};
+    VXImmutableIdentifier id24731{24731};
+    VXImmutableIdentifier id24732{24732};
+    VXImmutableIdentifier id24733{24733};
+    VXImmutableIdentifier id38201{38201};
+    VXImmutableIdentifier id24734{24734};
+    VXImmutableIdentifier id56042{56042};
+    VXImmutableIdentifier id24736{24736};
+    VXImmutableIdentifier id24737{24737};
+    VXImmutableIdentifier id24738{24738};
+    VXImmutableIdentifier id24739{24739};
+    VXImmutableIdentifier id24741{24741};
+    VXImmutableIdentifier id50499{50499};
+    VXImmutableIdentifier id24782{24782};
+    VXImmutableIdentifier id24785{24785};
+    VXImmutableIdentifier id24784{24784};
+    VXImmutableIdentifier id50500{50500};
+    VXImmutableIdentifier id24748{24748};
+    VXImmutableIdentifier id24750{24750};
+    VXImmutableIdentifier id24749{24749};
+    VXImmutableIdentifier id47548{47548};
+    VXImmutableIdentifier id47549{47549};
+    VXImmutableIdentifier id24751{24751};
+    VXImmutableIdentifier id56043{56043};
+    VXImmutableIdentifier id24752{24752};
+    VXImmutableIdentifier id34773{34773};
+    VXImmutableIdentifier id24753{24753};
+    VXImmutableIdentifier id34774{34774};
+    VXImmutableIdentifier id24754{24754};
+    VXImmutableIdentifier id55510{55510};
+    VXImmutableIdentifier id24755{24755};
+    VXImmutableIdentifier id55511{55511};
+    VXImmutableIdentifier id34772{34772};
+    VXImmutableIdentifier id34775{34775};
+    VXImmutableIdentifier id24756{24756};
+    VXImmutableIdentifier id24757{24757};
+    VXImmutableIdentifier id24758{24758};
+    VXImmutableIdentifier id24759{24759};
+    VXImmutableIdentifier id24760{24760};
+    VXImmutableIdentifier id24761{24761};
+    VXImmutableIdentifier id24762{24762};
+    VXImmutableIdentifier id24763{24763};
+    VXImmutableIdentifier id76035{76035};
+    VXImmutableIdentifier id76036{76036};
+    VXImmutableIdentifier id24764{24764};
+    VXImmutableIdentifier id24768{24768};
+    VXImmutableIdentifier id24769{24769};
+    VXImmutableIdentifier id24765{24765};
+    VXImmutableIdentifier id24766{24766};
+    VXImmutableIdentifier id38204{38204};
+    VXImmutableIdentifier id24767{24767};
+    VXImmutableIdentifier id34776{34776};
+    VXImmutableIdentifier id24770{24770};
+    VXImmutableIdentifier id27125{27125};
+    VXImmutableIdentifier id27126{27126};
+    VXImmutableIdentifier id27127{27127};
+    VXImmutableIdentifier id24771{24771};
+    VXImmutableIdentifier id24772{24772};
+    VXImmutableIdentifier id24774{24774};
+    VXImmutableIdentifier id24775{24775};
+    VXImmutableIdentifier id24776{24776};
+    VXImmutableIdentifier id24777{24777};
+    VXImmutableIdentifier id75653{75653};
+    VXImmutableIdentifier id75654{75654};
+    VXImmutableIdentifier id75655{75655};
+    VXImmutableIdentifier id24779{24779};
+    VXImmutableIdentifier id24780{24780};
+    VXImmutableIdentifier id75656{75656};
+    VXImmutableIdentifier id75657{75657};
+    VXImmutableIdentifier id24783{24783};
+    VXImmutableIdentifier id34777{34777};
+    VXImmutableIdentifier id24786{24786};
+    VXImmutableIdentifier id24790{24790};
+    VXImmutableIdentifier id50501{50501};
+    VXImmutableIdentifier id50502{50502};
+    VXImmutableIdentifier id24791{24791};
+    VXImmutableIdentifier id50503{50503};
+    VXImmutableIdentifier id50504{50504};
+    VXImmutableIdentifier id7{7};
+    VXImmutableIdentifier id8{8};
+    VXImmutableIdentifier id9{9};
+    VXImmutableIdentifier id10{10};
+    VXImmutableIdentifier id11{11};
+    VXImmutableIdentifier id39375{39375};
+    VXImmutableIdentifier id34778{34778};
+    VXImmutableIdentifier id34779{34779};
+    VXImmutableIdentifier id34780{34780};
+    VXImmutableIdentifier id34781{34781};
+    VXImmutableIdentifier id34782{34782};
+    VXImmutableIdentifier id38{38};
+    VXImmutableIdentifier id39{39};
+    VXImmutableIdentifier id40{40};
+    VXImmutableIdentifier id41{41};
+    VXImmutableIdentifier id42{42};
+    VXImmutableIdentifier id43{43};
+    VXImmutableIdentifier id44{44};
+    VXImmutableIdentifier id45{45};
+    VXImmutableIdentifier id46{46};
+    VXImmutableIdentifier id47{47};
+    VXImmutableIdentifier id48{48};
+    VXImmutableIdentifier id49{49};
+    VXImmutableIdentifier id50{50};
+    VXImmutableIdentifier id51{51};
+    VXImmutableIdentifier id56044{56044};
+    VXImmutableIdentifier id52{52};
+    VXImmutableIdentifier id53{53};
+    VXImmutableIdentifier id88{88};
+    VXImmutableIdentifier id89{89};
+    VXImmutableIdentifier id54{54};
+    VXImmutableIdentifier id55{55};
+    VXImmutableIdentifier id56{56};
+    VXImmutableIdentifier id57{57};
+    VXImmutableIdentifier id58{58};
+    VXImmutableIdentifier id59{59};
+    VXImmutableIdentifier id47755{47755};
+    VXImmutableIdentifier id47756{47756};
+    VXImmutableIdentifier id47757{47757};
+    VXImmutableIdentifier id47758{47758};
+    VXImmutableIdentifier id60{60};
+    VXImmutableIdentifier id61{61};
+    VXImmutableIdentifier id62{62};
+    VXImmutableIdentifier id63{63};
+    VXImmutableIdentifier id64{64};
+    VXImmutableIdentifier id65{65};
+    VXImmutableIdentifier id66{66};
+    VXImmutableIdentifier id67{67};
+    VXImmutableIdentifier id68{68};
+    VXImmutableIdentifier id69{69};
+    VXImmutableIdentifier id70{70};
+    VXImmutableIdentifier id71{71};
+    VXImmutableIdentifier id72{72};
+    VXImmutableIdentifier id73{73};
+    VXImmutableIdentifier id23756{23756};
+    VXImmutableIdentifier id23757{23757};
+    VXImmutableIdentifier id76{76};
+    VXImmutableIdentifier id77{77};
+    VXImmutableIdentifier id74{74};
+    VXImmutableIdentifier id75{75};
+    VXImmutableIdentifier id78{78};
+    VXImmutableIdentifier id79{79};
+    VXImmutableIdentifier id80{80};
+    VXImmutableIdentifier id81{81};
+    VXImmutableIdentifier id82{82};
+    VXImmutableIdentifier id83{83};
+    VXImmutableIdentifier id84{84};
+    VXImmutableIdentifier id85{85};
+    VXImmutableIdentifier id86{86};
+    VXImmutableIdentifier id87{87};
+};
+inline constexpr WIForm1NPRPart3FieldIDs kWIForm1NPRPart3FieldIDs;
+
+namespace Form1NPRPart3 {
+// Figures and answers kept for the interview
+inline constexpr const auto& totalScheduleCRCredits = kWIForm1NPRPart3FieldIDs.id24724;
+inline constexpr const auto& miscellaneousCredits = kWIForm1NPRPart3FieldIDs.id24725;
+inline constexpr const auto& hasEarnedIncomeCredit = kWIForm1NPRPart3FieldIDs.id24726;
+inline constexpr const auto& otherStateConditionYes = kWIForm1NPRPart3FieldIDs.id48542;
+inline constexpr const auto& otherStateConditionNo = kWIForm1NPRPart3FieldIDs.id48543;
+inline constexpr const auto& otherStateCode99 = kWIForm1NPRPart3FieldIDs.id72316;
+inline constexpr const auto& otherStateCode88 = kWIForm1NPRPart3FieldIDs.id72317;
+inline constexpr const auto& otherStateCode77 = kWIForm1NPRPart3FieldIDs.id72318;
+inline constexpr const auto& federalCasualtyLosses = kWIForm1NPRPart3FieldIDs.id56633;
+inline constexpr const auto& farmlandCredit = kWIForm1NPRPart3FieldIDs.id75652;
+inline constexpr const auto& totalBusinessIncome = kWIForm1NPRPart3FieldIDs.id79416;
+
+// Page header
+inline constexpr const auto& taxpayerName = kWIForm1NPRPart3FieldIDs.id3;
+inline constexpr const auto& taxpayerSSN = kWIForm1NPRPart3FieldIDs.id4;
+inline constexpr const auto& spouseName = kWIForm1NPRPart3FieldIDs.id5;
+inline constexpr const auto& spouseSSN = kWIForm1NPRPart3FieldIDs.id6;
+
+// Credits against the prorated tax
+inline constexpr const auto& proratedTax = kWIForm1NPRPart3FieldIDs.id24729;
+inline constexpr const auto& armedForcesCreditTaxpayer = kWIForm1NPRPart3FieldIDs.id24730;
+inline constexpr const auto& armedForcesCreditSpouse = kWIForm1NPRPart3FieldIDs.id24731;
+inline constexpr const auto& armedForcesCreditTotal = kWIForm1NPRPart3FieldIDs.id24732;
+inline constexpr const auto& armedForcesCredit = kWIForm1NPRPart3FieldIDs.id24733;
+inline constexpr const auto& historicRehabilitationCredit = kWIForm1NPRPart3FieldIDs.id38201;
+inline constexpr const auto& workingFamiliesCredit = kWIForm1NPRPart3FieldIDs.id24734;
+inline constexpr const auto& certainNonrefundableCredits = kWIForm1NPRPart3FieldIDs.id56042;
+inline constexpr const auto& totalCredits = kWIForm1NPRPart3FieldIDs.id24736;
+inline constexpr const auto& taxAfterCredits = kWIForm1NPRPart3FieldIDs.id24737;
+inline constexpr const auto& minimumTax = kWIForm1NPRPart3FieldIDs.id24738;
+inline constexpr const auto& taxWithMinimumTax = kWIForm1NPRPart3FieldIDs.id24739;
+inline constexpr const auto& marriedCoupleCredit = kWIForm1NPRPart3FieldIDs.id24741;
+inline constexpr const auto& otherCredits = kWIForm1NPRPart3FieldIDs.id50499;
+inline constexpr const auto& otherStateTaxPaid = kWIForm1NPRPart3FieldIDs.id24782;
+inline constexpr const auto& otherStateCredit = kWIForm1NPRPart3FieldIDs.id24785;
+inline constexpr const auto& otherStateCode = kWIForm1NPRPart3FieldIDs.id24784;
+inline constexpr const auto& totalOtherCredits = kWIForm1NPRPart3FieldIDs.id50500;
+inline constexpr const auto& netTax = kWIForm1NPRPart3FieldIDs.id24748;
+
+// Surcharge and use tax
+inline constexpr const auto& recyclingSurcharge = kWIForm1NPRPart3FieldIDs.id24750;
+inline constexpr const auto& purchases = kWIForm1NPRPart3FieldIDs.id24749;
+inline constexpr const auto& purchasesAtLowerRate = kWIForm1NPRPart3FieldIDs.id47548;
+inline constexpr const auto& purchasesAtHigherRate = kWIForm1NPRPart3FieldIDs.id47549;
+inline constexpr const auto& useTax = kWIForm1NPRPart3FieldIDs.id24751;
+inline constexpr const auto& advanceEarnedIncomeCredit = kWIForm1NPRPart3FieldIDs.id56043;
+
+// Donations
+inline constexpr const auto& endangeredResourcesDonation = kWIForm1NPRPart3FieldIDs.id24752;
+inline constexpr const auto& firefightersDonation = kWIForm1NPRPart3FieldIDs.id34773;
+inline constexpr const auto& stadiumDonation = kWIForm1NPRPart3FieldIDs.id24753;
+inline constexpr const auto& prostateCancerDonation = kWIForm1NPRPart3FieldIDs.id34774;
+inline constexpr const auto& breastCancerDonation = kWIForm1NPRPart3FieldIDs.id24754;
+inline constexpr const auto& militaryFamilyDonation = kWIForm1NPRPart3FieldIDs.id55510;
+inline constexpr const auto& veteransDonation = kWIForm1NPRPart3FieldIDs.id24755;
+inline constexpr const auto& secondHarvestDonation = kWIForm1NPRPart3FieldIDs.id55511;
+inline constexpr const auto& multipleSclerosisDonation = kWIForm1NPRPart3FieldIDs.id34772;
+inline constexpr const auto& totalDonations = kWIForm1NPRPart3FieldIDs.id34775;
+
+// Penalties on IRAs and other retirement plans
+inline constexpr const auto& federalRetirementPenalty = kWIForm1NPRPart3FieldIDs.id24756;
+inline constexpr const auto& otherFederalPenalty1 = kWIForm1NPRPart3FieldIDs.id24757;
+inline constexpr const auto& otherFederalPenalty2 = kWIForm1NPRPart3FieldIDs.id24758;
+inline constexpr const auto& otherFederalPenalty3 = kWIForm1NPRPart3FieldIDs.id24759;
+inline constexpr const auto& otherFederalPenalty4 = kWIForm1NPRPart3FieldIDs.id24760;
+inline constexpr const auto& otherFederalPenalty5 = kWIForm1NPRPart3FieldIDs.id24761;
+inline constexpr const auto& totalFederalPenalties = kWIForm1NPRPart3FieldIDs.id24762;
+inline constexpr const auto& exemptPenalties = kWIForm1NPRPart3FieldIDs.id24763;
+inline constexpr const auto& addedPenalty1 = kWIForm1NPRPart3FieldIDs.id76035;
+inline constexpr const auto& addedPenalty2 = kWIForm1NPRPart3FieldIDs.id76036;
+inline constexpr const auto& netFederalPenalties = kWIForm1NPRPart3FieldIDs.id24764;
+inline constexpr const auto& retirementPenaltyBase = kWIForm1NPRPart3FieldIDs.id24768;
+inline constexpr const auto& retirementPenalty = kWIForm1NPRPart3FieldIDs.id24769;
+
+// Credit repayments, other penalties and total tax
+inline constexpr const auto& otherPenalty1 = kWIForm1NPRPart3FieldIDs.id24765;
+inline constexpr const auto& scheduleHRAmount = kWIForm1NPRPart3FieldIDs.id24766;
+inline constexpr const auto& otherPenalty2 = kWIForm1NPRPart3FieldIDs.id38204;
+inline constexpr const auto& otherPenalty3 = kWIForm1NPRPart3FieldIDs.id24767;
+inline constexpr const auto& repaymentsAndPenalties = kWIForm1NPRPart3FieldIDs.id34776;
+inline constexpr const auto& totalTax = kWIForm1NPRPart3FieldIDs.id24770;
+
+// Payments and refundable credits
+inline constexpr const auto& withheldOnStatements = kWIForm1NPRPart3FieldIDs.id27125;
+inline constexpr const auto& otherWithholding = kWIForm1NPRPart3FieldIDs.id27126;
+inline constexpr const auto& totalWithholding = kWIForm1NPRPart3FieldIDs.id27127;
+inline constexpr const auto& taxWithheld = kWIForm1NPRPart3FieldIDs.id24771;
+inline constexpr const auto& estimatedPayments = kWIForm1NPRPart3FieldIDs.id24772;
+inline constexpr const auto& qualifyingChildren = kWIForm1NPRPart3FieldIDs.id24774;
+inline constexpr const auto& federalEarnedIncomeCredit = kWIForm1NPRPart3FieldIDs.id24775;
+inline constexpr const auto& earnedIncomePercent = kWIForm1NPRPart3FieldIDs.id24776;
+inline constexpr const auto& earnedIncomeCredit = kWIForm1NPRPart3FieldIDs.id24777;
+inline constexpr const auto& scheduleFCAmount = kWIForm1NPRPart3FieldIDs.id75653;
+inline constexpr const auto& scheduleFCAAmount = kWIForm1NPRPart3FieldIDs.id75654;
+inline constexpr const auto& farmlandTotal = kWIForm1NPRPart3FieldIDs.id75655;
+inline constexpr const auto& scheduleHAmount = kWIForm1NPRPart3FieldIDs.id24779;
+inline constexpr const auto& homesteadOrFarmland = kWIForm1NPRPart3FieldIDs.id24780;
+inline constexpr const auto& farmlandCreditFC = kWIForm1NPRPart3FieldIDs.id75656;
+inline constexpr const auto& farmlandCreditFCA = kWIForm1NPRPart3FieldIDs.id75657;
+inline constexpr const auto& repaymentCreditAmount = kWIForm1NPRPart3FieldIDs.id24783;
+inline constexpr const auto& repaymentCredit = kWIForm1NPRPart3FieldIDs.id34777;
+inline constexpr const auto& homesteadCredit = kWIForm1NPRPart3FieldIDs.id24786;
+inline constexpr const auto& veteransCredit = kWIForm1NPRPart3FieldIDs.id24790;
+inline constexpr const auto& refundableCredits = kWIForm1NPRPart3FieldIDs.id50501;
+inline constexpr const auto& previouslyPaid = kWIForm1NPRPart3FieldIDs.id50502;
+inline constexpr const auto& totalPayments = kWIForm1NPRPart3FieldIDs.id24791;
+inline constexpr const auto& previouslyRefunded = kWIForm1NPRPart3FieldIDs.id50503;
+inline constexpr const auto& netPayments = kWIForm1NPRPart3FieldIDs.id50504;
+
+// Refund or amount owed
+inline constexpr const auto& overpayment = kWIForm1NPRPart3FieldIDs.id7;
+inline constexpr const auto& refund = kWIForm1NPRPart3FieldIDs.id8;
+inline constexpr const auto& appliedToEstimatedTax = kWIForm1NPRPart3FieldIDs.id9;
+inline constexpr const auto& amountOwed = kWIForm1NPRPart3FieldIDs.id10;
+inline constexpr const auto& underpaymentInterest = kWIForm1NPRPart3FieldIDs.id11;
+inline constexpr const auto& scheduleUAttached = kWIForm1NPRPart3FieldIDs.id39375;
+
+// Third party designee
+inline constexpr const auto& designeeYes = kWIForm1NPRPart3FieldIDs.id34778;
+inline constexpr const auto& designeeNo = kWIForm1NPRPart3FieldIDs.id34779;
+inline constexpr const auto& designeeName = kWIForm1NPRPart3FieldIDs.id34780;
+inline constexpr const auto& designeePhone = kWIForm1NPRPart3FieldIDs.id34781;
+inline constexpr const auto& designeePIN = kWIForm1NPRPart3FieldIDs.id34782;
+
+// Itemized deduction credit; cleared as one span, from federalMedicalExpenses to itemizedDeductionCredit
+inline constexpr const auto& federalMedicalExpenses = kWIForm1NPRPart3FieldIDs.id38;
+inline constexpr const auto& medicalInsuranceSubtracted = kWIForm1NPRPart3FieldIDs.id39;
+inline constexpr const auto& longTermCareSubtracted = kWIForm1NPRPart3FieldIDs.id40;
+inline constexpr const auto& netMedicalExpenses = kWIForm1NPRPart3FieldIDs.id41;
+inline constexpr const auto& medicalExpenses = kWIForm1NPRPart3FieldIDs.id42;
+inline constexpr const auto& federalInterestPaid = kWIForm1NPRPart3FieldIDs.id43;
+inline constexpr const auto& nonqualifyingInterest = kWIForm1NPRPart3FieldIDs.id44;
+inline constexpr const auto& otherNonqualifyingInterest = kWIForm1NPRPart3FieldIDs.id45;
+inline constexpr const auto& netInterestPaid = kWIForm1NPRPart3FieldIDs.id46;
+inline constexpr const auto& interestPaid = kWIForm1NPRPart3FieldIDs.id47;
+inline constexpr const auto& federalContributions = kWIForm1NPRPart3FieldIDs.id48;
+inline constexpr const auto& nonqualifyingContributions = kWIForm1NPRPart3FieldIDs.id49;
+inline constexpr const auto& netContributions = kWIForm1NPRPart3FieldIDs.id50;
+inline constexpr const auto& contributions = kWIForm1NPRPart3FieldIDs.id51;
+inline constexpr const auto& casualtyLosses = kWIForm1NPRPart3FieldIDs.id56044;
+inline constexpr const auto& itemizedDeductions = kWIForm1NPRPart3FieldIDs.id52;
+inline constexpr const auto& standardDeduction = kWIForm1NPRPart3FieldIDs.id53;
+inline constexpr const auto& ratio = kWIForm1NPRPart3FieldIDs.id88;
+inline constexpr const auto& proratedStandardDeduction = kWIForm1NPRPart3FieldIDs.id89;
+inline constexpr const auto& excessDeductions = kWIForm1NPRPart3FieldIDs.id54;
+inline constexpr const auto& itemizedDeductionCredit = kWIForm1NPRPart3FieldIDs.id55;
+
+// Married couple credit: earned income of each spouse
+inline constexpr const auto& marriedCoupleCreditYes = kWIForm1NPRPart3FieldIDs.id56;
+inline constexpr const auto& marriedCoupleCreditNo = kWIForm1NPRPart3FieldIDs.id57;
+inline constexpr const auto& grossWagesTaxpayer = kWIForm1NPRPart3FieldIDs.id58;
+inline constexpr const auto& grossWagesSpouse = kWIForm1NPRPart3FieldIDs.id59;
+inline constexpr const auto& wageExclusionTaxpayer = kWIForm1NPRPart3FieldIDs.id47755;
+inline constexpr const auto& wageExclusionSpouse = kWIForm1NPRPart3FieldIDs.id47756;
+inline constexpr const auto& netWagesTaxpayer = kWIForm1NPRPart3FieldIDs.id47757;
+inline constexpr const auto& netWagesSpouse = kWIForm1NPRPart3FieldIDs.id47758;
+inline constexpr const auto& businessIncomeTaxpayer = kWIForm1NPRPart3FieldIDs.id60;
+inline constexpr const auto& businessIncomeSpouse = kWIForm1NPRPart3FieldIDs.id61;
+inline constexpr const auto& farmIncomeTaxpayer = kWIForm1NPRPart3FieldIDs.id62;
+inline constexpr const auto& farmIncomeSpouse = kWIForm1NPRPart3FieldIDs.id63;
+inline constexpr const auto& otherEarnedIncomeTaxpayer = kWIForm1NPRPart3FieldIDs.id64;
+inline constexpr const auto& otherEarnedIncomeSpouse = kWIForm1NPRPart3FieldIDs.id65;
+inline constexpr const auto& selfEmploymentTotalTaxpayer = kWIForm1NPRPart3FieldIDs.id66;
+inline constexpr const auto& selfEmploymentTotalSpouse = kWIForm1NPRPart3FieldIDs.id67;
+
+// Married couple credit; cleared as one span, from wagesTaxpayer to computedMarriedCoupleCredit
+inline constexpr const auto& wagesTaxpayer = kWIForm1NPRPart3FieldIDs.id68;
+inline constexpr const auto& wagesSpouse = kWIForm1NPRPart3FieldIDs.id69;
+inline constexpr const auto& selfEmploymentTaxpayer = kWIForm1NPRPart3FieldIDs.id70;
+inline constexpr const auto& selfEmploymentSpouse = kWIForm1NPRPart3FieldIDs.id71;
+inline constexpr const auto& earnedIncomeTaxpayer = kWIForm1NPRPart3FieldIDs.id72;
+inline constexpr const auto& earnedIncomeSpouse = kWIForm1NPRPart3FieldIDs.id73;
+inline constexpr const auto& reservistExpensesTaxpayer = kWIForm1NPRPart3FieldIDs.id23756;
+inline constexpr const auto& reservistExpensesSpouse = kWIForm1NPRPart3FieldIDs.id23757;
+inline constexpr const auto& retirementPlansTaxpayer = kWIForm1NPRPart3FieldIDs.id76;
+inline constexpr const auto& retirementPlansSpouse = kWIForm1NPRPart3FieldIDs.id77;
+inline constexpr const auto& iraDeductionTaxpayer = kWIForm1NPRPart3FieldIDs.id74;
+inline constexpr const auto& iraDeductionSpouse = kWIForm1NPRPart3FieldIDs.id75;
+inline constexpr const auto& otherAdjustmentsTaxpayer = kWIForm1NPRPart3FieldIDs.id78;
+inline constexpr const auto& otherAdjustmentsSpouse = kWIForm1NPRPart3FieldIDs.id79;
+inline constexpr const auto& totalAdjustmentsTaxpayer = kWIForm1NPRPart3FieldIDs.id80;
+inline constexpr const auto& totalAdjustmentsSpouse = kWIForm1NPRPart3FieldIDs.id81;
+inline constexpr const auto& adjustmentsTaxpayer = kWIForm1NPRPart3FieldIDs.id82;
+inline constexpr const auto& adjustmentsSpouse = kWIForm1NPRPart3FieldIDs.id83;
+inline constexpr const auto& qualifiedIncomeTaxpayer = kWIForm1NPRPart3FieldIDs.id84;
+inline constexpr const auto& qualifiedIncomeSpouse = kWIForm1NPRPart3FieldIDs.id85;
+inline constexpr const auto& smallerQualifiedIncome = kWIForm1NPRPart3FieldIDs.id86;
+inline constexpr const auto& computedMarriedCoupleCredit = kWIForm1NPRPart3FieldIDs.id87;
+}  // namespace Form1NPRPart3

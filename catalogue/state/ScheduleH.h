@@ -1,0 +1,336 @@
+#pragma once
+
+#include "catalogue/state/FormIDs.h"
+
+// Schedule H (kFormID_WIScheduleH). The homestead credit claim: household income, property taxes and rent,
+// and the credit.
+struct WIScheduleHFieldIDs {
+    VXImmutableIdentifier id200{200};
+    VXImmutableIdentifier wihomecrStatus{206};
+    VXImmutableIdentifier id9{9};
+    VXImmutableIdentifier id12{12};
+    VXImmutableIdentifier id14{14};
+    VXImmutableIdentifier id42818{42818};
+    VXImmutableIdentifier id4{4};
+    VXImmutableIdentifier id7{7};
+    VXImmutableIdentifier id2{2};
+    VXImmutableIdentifier id3{3};
+    VXImmutableIdentifier id33732{33732};
+    VXImmutableIdentifier id5{5};
+    VXImmutableIdentifier id6{6};
+    VXImmutableIdentifier id33733{33733};
+    VXImmutableIdentifier id8{8};
+    VXImmutableIdentifier id11{11};
+    VXImmutableIdentifier id13{13};
+    VXImmutableIdentifier id21672{21672};
+    VXImmutableIdentifier id10{10};
+    VXImmutableIdentifier id55862{55862};
+    VXImmutableIdentifier id18{18};
+    VXImmutableIdentifier id15{15};
+    VXImmutableIdentifier id16{16};
+    VXImmutableIdentifier id17{17};
+    VXImmutableIdentifier id46251{46251};
+    VXImmutableIdentifier id46252{46252};
+    VXImmutableIdentifier id20{20};
+    VXImmutableIdentifier id21{21};
+    VXImmutableIdentifier id23{23};
+    VXImmutableIdentifier id22{22};
+    VXImmutableIdentifier id24{24};
+    VXImmutableIdentifier id25{25};
+    VXImmutableIdentifier id26{26};
+    VXImmutableIdentifier id27{27};
+    VXImmutableIdentifier id28{28};
+    VXImmutableIdentifier id29{29};
+    VXImmutableIdentifier id30{30};
+    VXImmutableIdentifier id31{31};
+    VXImmutableIdentifier id32{32};
+    VXImmutableIdentifier id33{33};
+    VXImmutableIdentifier id40{40};
+    VXImmutableIdentifier id41{41};
+    VXImmutableIdentifier id42{42};
+    VXImmutableIdentifier id43{43};
+    VXImmutableIdentifier id44{44};
+    VXImmutableIdentifier id45{45};
+    VXImmutableIdentifier id46{46};
+    VXImmutableIdentifier id191{191};
+    VXImmutableIdentifier id192{192};
+    VXImmutableIdentifier id49{49};
+    VXImmutableIdentifier id50{50};
+    VXImmutableIdentifier id51{51};
+    VXImmutableIdentifier id52{52};
+    VXImmutableIdentifier id203{203};
+    VXImmutableIdentifier id204{204};
+    VXImmutableIdentifier id205{205};
+    VXImmutableIdentifier id53{53};
+    VXImmutableIdentifier id54{54};
+    VXImmutableIdentifier id55{55};
+    VXImmutableIdentifier id56{56};
+    VXImmutableIdentifier id57{57};
+    VXImmutableIdentifier id58{58};
+    VXImmutableIdentifier id60{60};
+    VXImmutableIdentifier id61{61};
+    VXImmutableIdentifier id62{62};
+    VXImmutableIdentifier id63{63};
+    VXImmutableIdentifier id64{64};
+    VXImmutableIdentifier id65{65};
+    VXImmutableIdentifier id66{66};
+    VXImmutableIdentifier id201{201};
+    VXImmutableIdentifier id202{202};
+    VXImmutableIdentifier id67{67};
+    VXImmutableIdentifier id68{68};
+    VXImmutableIdentifier id69{69};
+    VXImmutableIdentifier id193{193};
+    VXImmutableIdentifier id71{71};
+    VXImmutableIdentifier id72{72};
+    VXImmutableIdentifier id73{73};
+    VXImmutableIdentifier id74{74};
+    VXImmutableIdentifier id75{75};
+    VXImmutableIdentifier id76{76};
+    VXImmutableIdentifier id77{77};
+    VXImmutableIdentifier id194{194};
+    VXImmutableIdentifier id108{108};
+    VXImmutableIdentifier id17234{17234};
+    VXImmutableIdentifier id17235{17235};
+    VXImmutableIdentifier id17236{17236};
+    VXImmutableIdentifier id109{109};
+    VXImmutableIdentifier id70{70};
+    VXImmutableIdentifier id79{79};
+    VXImmutableIdentifier id80{80};
+    VXImmutableIdentifier id195{195};
+    VXImmutableIdentifier id99{99};
+    VXImmutableIdentifier id100{100};
+    VXImmutableIdentifier id101{101};
+    VXImmutableIdentifier id102{102};
+    VXImmutableIdentifier id196{196};
+    VXImmutableIdentifier id78{78};
+    VXImmutableIdentifier id106{106};
+    VXImmutableIdentifier id107{107};
+    VXImmutableIdentifier id110{110};
+    VXImmutableIdentifier id111{111};
+    VXImmutableIdentifier id103{103};
+    VXImmutableIdentifier id104{104};
+    VXImmutableIdentifier id105{105};
+    VXImmutableIdentifier id81{81};
+    VXImmutableIdentifier id82{82};
+    VXImmutableIdentifier id83{83};
+    VXImmutableIdentifier id84{84};
+    VXImmutableIdentifier id34{34};
+    VXImmutableIdentifier id36{36};
+    VXImmutableIdentifier id38{38};
+    VXImmutableIdentifier id47{47};
+    VXImmutableIdentifier id85{85};
+    VXImmutableIdentifier id86{86};
+    VXImmutableIdentifier id87{87};
+    VXImmutableIdentifier id88{88};
+    VXImmutableIdentifier id89{89};
+    VXImmutableIdentifier id90{90};
+    VXImmutableIdentifier id91{91};
+    VXImmutableIdentifier id92{92};
+    VXImmutableIdentifier id93{93};
+    VXImmutableIdentifier id94{94};
+    VXImmutableIdentifier id95{95};
+    VXImmutableIdentifier id96{96};
+    VXImmutableIdentifier id97{97};
+    VXImmutableIdentifier id19{19};
+    VXImmutableIdentifier id72397{72397};
+    VXImmutableIdentifier id72398{72398};
+    VXImmutableIdentifier id72399{72399};
+    VXImmutableIdentifier id72400{72400};
+    VXImmutableIdentifier id114{114};
+    VXImmutableIdentifier id115{115};
+    VXImmutableIdentifier id116{116};
+    VXImmutableIdentifier id117{117};
+    VXImmutableIdentifier id118{118};
+    VXImmutableIdentifier id119{119};
+    VXImmutableIdentifier id120{120};
+    VXImmutableIdentifier id121{121};
+    VXImmutableIdentifier id122{122};
+    VXImmutableIdentifier id123{123};
+    VXImmutableIdentifier id124{124};
+    VXImmutableIdentifier id125{125};
+    VXImmutableIdentifier id126{126};
+    VXImmutableIdentifier id127{127};
+    VXImmutableIdentifier id128{128};
+    VXImmutableIdentifier id129{129};
+    VXImmutableIdentifier id130{130};
+    VXImmutableIdentifier id131{131};
+    VXImmutableIdentifier id185{185};
+    VXImmutableIdentifier id186{186};
+    VXImmutableIdentifier id187{187};
+    VXImmutableIdentifier id188{188};
+    VXImmutableIdentifier id189{189};
+    VXImmutableIdentifier id190{190};
+};
+inline constexpr WIScheduleHFieldIDs kWIScheduleHFieldIDs;
+
+namespace ScheduleH {
+inline constexpr const auto& spouseReached65 = kWIScheduleHFieldIDs.id200;
+inline constexpr const auto& wihomecrStatus = kWIScheduleHFieldIDs.wihomecrStatus;
+inline constexpr const auto& cityName = kWIScheduleHFieldIDs.id9;
+inline constexpr const auto& villageName = kWIScheduleHFieldIDs.id12;
+inline constexpr const auto& townName = kWIScheduleHFieldIDs.id14;
+inline constexpr const auto& noSpecialSituation = kWIScheduleHFieldIDs.id42818;
+
+// Claimant and address
+inline constexpr const auto& taxpayerSSN = kWIScheduleHFieldIDs.id4;
+inline constexpr const auto& spouseSSN = kWIScheduleHFieldIDs.id7;
+inline constexpr const auto& taxpayerLastName = kWIScheduleHFieldIDs.id2;
+inline constexpr const auto& taxpayerFirstName = kWIScheduleHFieldIDs.id3;
+inline constexpr const auto& taxpayerMiddleInitial = kWIScheduleHFieldIDs.id33732;
+inline constexpr const auto& spouseLastName = kWIScheduleHFieldIDs.id5;
+inline constexpr const auto& spouseFirstName = kWIScheduleHFieldIDs.id6;
+inline constexpr const auto& spouseMiddleInitial = kWIScheduleHFieldIDs.id33733;
+inline constexpr const auto& livedInCity = kWIScheduleHFieldIDs.id8;
+inline constexpr const auto& livedInVillage = kWIScheduleHFieldIDs.id11;
+inline constexpr const auto& livedInTown = kWIScheduleHFieldIDs.id13;
+inline constexpr const auto& municipality = kWIScheduleHFieldIDs.id21672;
+inline constexpr const auto& street = kWIScheduleHFieldIDs.id10;
+inline constexpr const auto& apartment = kWIScheduleHFieldIDs.id55862;
+inline constexpr const auto& county = kWIScheduleHFieldIDs.id18;
+inline constexpr const auto& city = kWIScheduleHFieldIDs.id15;
+inline constexpr const auto& state = kWIScheduleHFieldIDs.id16;
+inline constexpr const auto& zip = kWIScheduleHFieldIDs.id17;
+inline constexpr const auto& specialConditionCode = kWIScheduleHFieldIDs.id46251;
+inline constexpr const auto& specialCondition = kWIScheduleHFieldIDs.id46252;
+
+// Questions
+inline constexpr const auto& spouse65Yes = kWIScheduleHFieldIDs.id20;
+inline constexpr const auto& spouse65No = kWIScheduleHFieldIDs.id21;
+inline constexpr const auto& age = kWIScheduleHFieldIDs.id23;
+inline constexpr const auto& spouse65OrOver = kWIScheduleHFieldIDs.id22;
+inline constexpr const auto& fullYearResidentYes = kWIScheduleHFieldIDs.id24;
+inline constexpr const auto& fullYearResidentNo = kWIScheduleHFieldIDs.id25;
+inline constexpr const auto& claimedAsDependentYes = kWIScheduleHFieldIDs.id26;
+inline constexpr const auto& claimedAsDependentNo = kWIScheduleHFieldIDs.id27;
+inline constexpr const auto& nursingHomeDate = kWIScheduleHFieldIDs.id28;
+inline constexpr const auto& nursingHomeAddress = kWIScheduleHFieldIDs.id29;
+inline constexpr const auto& nursingHomeYes = kWIScheduleHFieldIDs.id30;
+inline constexpr const auto& nursingHomeNo = kWIScheduleHFieldIDs.id31;
+inline constexpr const auto& medicalAssistanceYes = kWIScheduleHFieldIDs.id32;
+inline constexpr const auto& medicalAssistanceNo = kWIScheduleHFieldIDs.id33;
+inline constexpr const auto& becameMarried = kWIScheduleHFieldIDs.id40;
+inline constexpr const auto& becameDivorced = kWIScheduleHFieldIDs.id41;
+inline constexpr const auto& maritalChangeDate = kWIScheduleHFieldIDs.id42;
+inline constexpr const auto& maritalChangeYes = kWIScheduleHFieldIDs.id43;
+inline constexpr const auto& maritalChangeNo = kWIScheduleHFieldIDs.id44;
+inline constexpr const auto& separateHomesYes = kWIScheduleHFieldIDs.id45;
+inline constexpr const auto& separateHomesNo = kWIScheduleHFieldIDs.id46;
+inline constexpr const auto& spouseNotifiedYes = kWIScheduleHFieldIDs.id191;
+inline constexpr const auto& spouseNotifiedNo = kWIScheduleHFieldIDs.id192;
+
+// Taxable household income
+inline constexpr const auto& returnIncome = kWIScheduleHFieldIDs.id49;
+inline constexpr const auto& returnIncomeAddition = kWIScheduleHFieldIDs.id50;
+inline constexpr const auto& returnIncomeSubtraction = kWIScheduleHFieldIDs.id51;
+inline constexpr const auto& adjustedReturnIncome = kWIScheduleHFieldIDs.id52;
+inline constexpr const auto& returnAlreadyFiled = kWIScheduleHFieldIDs.id204;
+inline constexpr const auto& wisconsinIncome = kWIScheduleHFieldIDs.id53;
+inline constexpr const auto& wages = kWIScheduleHFieldIDs.id54;
+inline constexpr const auto& interest = kWIScheduleHFieldIDs.id55;
+inline constexpr const auto& dividends = kWIScheduleHFieldIDs.id56;
+inline constexpr const auto& nonfilerIncome = kWIScheduleHFieldIDs.id57;
+inline constexpr const auto& otherTaxableIncome = kWIScheduleHFieldIDs.id58;
+
+// Nontaxable household income
+inline constexpr const auto& unemployment = kWIScheduleHFieldIDs.id60;
+inline constexpr const auto& grossSocialSecurity = kWIScheduleHFieldIDs.id61;
+inline constexpr const auto& taxableSocialSecurity = kWIScheduleHFieldIDs.id62;
+inline constexpr const auto& nontaxableSocialSecurity = kWIScheduleHFieldIDs.id63;
+inline constexpr const auto& totalBenefits = kWIScheduleHFieldIDs.id68;
+inline constexpr const auto& socialSecurity = kWIScheduleHFieldIDs.id69;
+inline constexpr const auto& railroadRetirement = kWIScheduleHFieldIDs.id193;
+inline constexpr const auto& grossPensions = kWIScheduleHFieldIDs.id71;
+inline constexpr const auto& taxablePensions = kWIScheduleHFieldIDs.id72;
+inline constexpr const auto& pensionRollovers = kWIScheduleHFieldIDs.id73;
+inline constexpr const auto& nontaxablePensions = kWIScheduleHFieldIDs.id74;
+inline constexpr const auto& otherPensions = kWIScheduleHFieldIDs.id75;
+inline constexpr const auto& totalPensions = kWIScheduleHFieldIDs.id76;
+inline constexpr const auto& pensions = kWIScheduleHFieldIDs.id77;
+inline constexpr const auto& deferredCompensation = kWIScheduleHFieldIDs.id194;
+inline constexpr const auto& retirementContributions = kWIScheduleHFieldIDs.id108;
+inline constexpr const auto& usInterest = kWIScheduleHFieldIDs.id17234;
+inline constexpr const auto& municipalInterest = kWIScheduleHFieldIDs.id17235;
+inline constexpr const auto& totalBondInterest = kWIScheduleHFieldIDs.id17236;
+inline constexpr const auto& nontaxableInterest = kWIScheduleHFieldIDs.id109;
+inline constexpr const auto& scholarships = kWIScheduleHFieldIDs.id70;
+inline constexpr const auto& supportPayments = kWIScheduleHFieldIDs.id79;
+inline constexpr const auto& publicAssistance = kWIScheduleHFieldIDs.id80;
+inline constexpr const auto& page1Income = kWIScheduleHFieldIDs.id195;
+
+// Page 2
+inline constexpr const auto& page2TaxpayerName = kWIScheduleHFieldIDs.id99;
+inline constexpr const auto& page2TaxpayerSSN = kWIScheduleHFieldIDs.id100;
+inline constexpr const auto& page2SpouseName = kWIScheduleHFieldIDs.id101;
+inline constexpr const auto& page2SpouseSSN = kWIScheduleHFieldIDs.id102;
+inline constexpr const auto& incomeFromPage1 = kWIScheduleHFieldIDs.id196;
+inline constexpr const auto& workersCompensation = kWIScheduleHFieldIDs.id78;
+inline constexpr const auto& homeSaleGain = kWIScheduleHFieldIDs.id106;
+inline constexpr const auto& nontaxableCapitalGains = kWIScheduleHFieldIDs.id107;
+inline constexpr const auto& lossCarryforwards = kWIScheduleHFieldIDs.id110;
+inline constexpr const auto& otherNontaxableIncome = kWIScheduleHFieldIDs.id111;
+inline constexpr const auto& passThroughIncome = kWIScheduleHFieldIDs.id103;
+inline constexpr const auto& vehicleDepreciation = kWIScheduleHFieldIDs.id104;
+inline constexpr const auto& otherDepreciation = kWIScheduleHFieldIDs.id105;
+inline constexpr const auto& incomeSubtotal = kWIScheduleHFieldIDs.id81;
+inline constexpr const auto& dependents = kWIScheduleHFieldIDs.id82;
+inline constexpr const auto& dependentDeduction = kWIScheduleHFieldIDs.id83;
+inline constexpr const auto& householdIncome = kWIScheduleHFieldIDs.id84;
+
+// Property taxes and rent
+inline constexpr const auto& overOneAcre = kWIScheduleHFieldIDs.id34;
+inline constexpr const auto& overOneAcreFarm = kWIScheduleHFieldIDs.id36;
+inline constexpr const auto& partlyPersonalUse = kWIScheduleHFieldIDs.id38;
+inline constexpr const auto& receivedAssistance = kWIScheduleHFieldIDs.id47;
+inline constexpr const auto& propertyTaxPaid = kWIScheduleHFieldIDs.id85;
+inline constexpr const auto& certifiedRentWithHeat = kWIScheduleHFieldIDs.id86;
+inline constexpr const auto& certifiedRentWithoutHeat = kWIScheduleHFieldIDs.id87;
+inline constexpr const auto& propertyTax = kWIScheduleHFieldIDs.id88;
+inline constexpr const auto& rentWithHeat = kWIScheduleHFieldIDs.id89;
+inline constexpr const auto& taxInRentWithHeat = kWIScheduleHFieldIDs.id90;
+inline constexpr const auto& rentWithoutHeat = kWIScheduleHFieldIDs.id91;
+inline constexpr const auto& taxInRentWithoutHeat = kWIScheduleHFieldIDs.id92;
+inline constexpr const auto& taxesAndRent = kWIScheduleHFieldIDs.id93;
+
+// Credit
+inline constexpr const auto& cappedTaxesAndRent = kWIScheduleHFieldIDs.id94;
+inline constexpr const auto& incomeReduction = kWIScheduleHFieldIDs.id95;
+inline constexpr const auto& netTaxesAndRent = kWIScheduleHFieldIDs.id96;
+inline constexpr const auto& homesteadCredit = kWIScheduleHFieldIDs.id97;
+inline constexpr const auto& phone = kWIScheduleHFieldIDs.id19;
+
+// Page 3
+inline constexpr const auto& page3TaxpayerName = kWIScheduleHFieldIDs.id72397;
+inline constexpr const auto& page3TaxpayerSSN = kWIScheduleHFieldIDs.id72398;
+inline constexpr const auto& page3SpouseName = kWIScheduleHFieldIDs.id72399;
+inline constexpr const auto& page3SpouseSSN = kWIScheduleHFieldIDs.id72400;
+
+// Schedule 1: home on more than one acre
+inline constexpr const auto& landValue = kWIScheduleHFieldIDs.id114;
+inline constexpr const auto& tenthsOfAcres = kWIScheduleHFieldIDs.id115;
+inline constexpr const auto& valuePerAcre = kWIScheduleHFieldIDs.id116;
+inline constexpr const auto& improvementsValue = kWIScheduleHFieldIDs.id117;
+inline constexpr const auto& homesteadValue = kWIScheduleHFieldIDs.id118;
+inline constexpr const auto& totalValue = kWIScheduleHFieldIDs.id119;
+inline constexpr const auto& homesteadRatio = kWIScheduleHFieldIDs.id120;
+inline constexpr const auto& taxOnAllLand = kWIScheduleHFieldIDs.id121;
+inline constexpr const auto& taxOnOneAcre = kWIScheduleHFieldIDs.id122;
+
+// Home used only partly for personal purposes
+inline constexpr const auto& mixedUseTax = kWIScheduleHFieldIDs.id123;
+inline constexpr const auto& personalTax = kWIScheduleHFieldIDs.id124;
+inline constexpr const auto& mixedUseRentWithHeat = kWIScheduleHFieldIDs.id125;
+inline constexpr const auto& personalRentWithHeat = kWIScheduleHFieldIDs.id126;
+inline constexpr const auto& mixedUseRentWithoutHeat = kWIScheduleHFieldIDs.id127;
+inline constexpr const auto& personalRentWithoutHeat = kWIScheduleHFieldIDs.id128;
+inline constexpr const auto& mixedUseTotal = kWIScheduleHFieldIDs.id129;
+inline constexpr const auto& personalUsePercent = kWIScheduleHFieldIDs.id130;
+inline constexpr const auto& personalTotal = kWIScheduleHFieldIDs.id131;
+
+// Schedule 3: months with public assistance
+inline constexpr const auto& assistanceTax = kWIScheduleHFieldIDs.id185;
+inline constexpr const auto& assistanceTaxInRent = kWIScheduleHFieldIDs.id186;
+inline constexpr const auto& assistanceTaxesAndRent = kWIScheduleHFieldIDs.id187;
+inline constexpr const auto& monthlyTaxesAndRent = kWIScheduleHFieldIDs.id188;
+inline constexpr const auto& monthsWithoutAssistance = kWIScheduleHFieldIDs.id189;
+inline constexpr const auto& proratedTaxesAndRent = kWIScheduleHFieldIDs.id190;
+}  // namespace ScheduleH

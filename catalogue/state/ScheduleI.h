@@ -1,0 +1,253 @@
+#pragma once
+
+#include "catalogue/state/FormIDs.h"
+
+// Schedule I (kFormID_WIScheduleI). Adjusts federal income and itemized deductions for federal law that
+// Wisconsin does not follow.
+struct WIScheduleIFieldIDs {
+    VXImmutableIdentifier id2{2};
+    VXImmutableIdentifier id87{87};
+    VXImmutableIdentifier id88{88};
+    VXImmutableIdentifier id89{89};
+    VXImmutableIdentifier id91{91};
+    VXImmutableIdentifier id92{92};
+    VXImmutableIdentifier id3{3};
+    VXImmutableIdentifier id4{4};
+    VXImmutableIdentifier id5{5};
+    VXImmutableIdentifier id6{6};
+    VXImmutableIdentifier id7{7};
+    VXImmutableIdentifier id8{8};
+    VXImmutableIdentifier id9{9};
+    VXImmutableIdentifier id10{10};
+    VXImmutableIdentifier id93{93};
+    VXImmutableIdentifier id11{11};
+    VXImmutableIdentifier id12{12};
+    VXImmutableIdentifier id13{13};
+    VXImmutableIdentifier id14{14};
+    VXImmutableIdentifier id90{90};
+    VXImmutableIdentifier id15{15};
+    VXImmutableIdentifier id16{16};
+    VXImmutableIdentifier id17{17};
+    VXImmutableIdentifier id15179{15179};
+    VXImmutableIdentifier id15180{15180};
+    VXImmutableIdentifier id15181{15181};
+    VXImmutableIdentifier id15182{15182};
+    VXImmutableIdentifier id15183{15183};
+    VXImmutableIdentifier id15184{15184};
+    VXImmutableIdentifier id15185{15185};
+    VXImmutableIdentifier id15186{15186};
+    VXImmutableIdentifier id15187{15187};
+    VXImmutableIdentifier id15188{15188};
+    VXImmutableIdentifier id15189{15189};
+    VXImmutableIdentifier id15190{15190};
+    VXImmutableIdentifier id15191{15191};
+    VXImmutableIdentifier id15192{15192};
+    VXImmutableIdentifier id15193{15193};
+    VXImmutableIdentifier id18{18};
+    VXImmutableIdentifier id19{19};
+    VXImmutableIdentifier id20{20};
+    VXImmutableIdentifier id21{21};
+    VXImmutableIdentifier id22{22};
+    VXImmutableIdentifier id23{23};
+    VXImmutableIdentifier id24{24};
+    VXImmutableIdentifier id25{25};
+    VXImmutableIdentifier id26{26};
+    VXImmutableIdentifier id27{27};
+    VXImmutableIdentifier id28{28};
+    VXImmutableIdentifier id29{29};
+    VXImmutableIdentifier id30{30};
+    VXImmutableIdentifier id31{31};
+    VXImmutableIdentifier id32{32};
+    VXImmutableIdentifier id33{33};
+    VXImmutableIdentifier id34{34};
+    VXImmutableIdentifier id35{35};
+    VXImmutableIdentifier id36{36};
+    VXImmutableIdentifier id37{37};
+    VXImmutableIdentifier id38{38};
+    VXImmutableIdentifier id39{39};
+    VXImmutableIdentifier id40{40};
+    VXImmutableIdentifier id41{41};
+    VXImmutableIdentifier id42{42};
+    VXImmutableIdentifier id43{43};
+    VXImmutableIdentifier id44{44};
+    VXImmutableIdentifier id45{45};
+    VXImmutableIdentifier id46{46};
+    VXImmutableIdentifier id47{47};
+    VXImmutableIdentifier id48{48};
+    VXImmutableIdentifier id49{49};
+    VXImmutableIdentifier id50{50};
+    VXImmutableIdentifier id51{51};
+    VXImmutableIdentifier id52{52};
+    VXImmutableIdentifier id53{53};
+    VXImmutableIdentifier id54{54};
+    VXImmutableIdentifier id55{55};
+    VXImmutableIdentifier id56{56};
+    VXImmutableIdentifier id57{57};
+    VXImmutableIdentifier id58{58};
+    VXImmutableIdentifier id59{59};
+    VXImmutableIdentifier id60{60};
+    VXImmutableIdentifier id61{61};
+    VXImmutableIdentifier id62{62};
+    VXImmutableIdentifier id63{63};
+    VXImmutableIdentifier id75968{75968};
+    VXImmutableIdentifier id75969{75969};
+    VXImmutableIdentifier id75970{75970};
+    VXImmutableIdentifier id75971{75971};
+    VXImmutableIdentifier id75972{75972};
+    VXImmutableIdentifier id75973{75973};
+    VXImmutableIdentifier id75974{75974};
+    VXImmutableIdentifier id75975{75975};
+    VXImmutableIdentifier id75976{75976};
+    VXImmutableIdentifier id75977{75977};
+    VXImmutableIdentifier id64{64};
+    VXImmutableIdentifier id65{65};
+    VXImmutableIdentifier id66{66};
+    VXImmutableIdentifier id67{67};
+    VXImmutableIdentifier id69{69};
+    VXImmutableIdentifier id70{70};
+    VXImmutableIdentifier id68{68};
+    VXImmutableIdentifier id72{72};
+    VXImmutableIdentifier id73{73};
+    VXImmutableIdentifier id71{71};
+    VXImmutableIdentifier id75{75};
+    VXImmutableIdentifier id76{76};
+    VXImmutableIdentifier id74{74};
+    VXImmutableIdentifier id78{78};
+    VXImmutableIdentifier id79{79};
+    VXImmutableIdentifier id77{77};
+    VXImmutableIdentifier id81{81};
+    VXImmutableIdentifier id82{82};
+    VXImmutableIdentifier id80{80};
+    VXImmutableIdentifier id84{84};
+    VXImmutableIdentifier id85{85};
+};
+inline constexpr WIScheduleIFieldIDs kWIScheduleIFieldIDs;
+
+namespace ScheduleI {
+inline constexpr const auto& inUse = kWIScheduleIFieldIDs.id2;
+inline constexpr const auto& federalOtherGains = kWIScheduleIFieldIDs.id87;
+inline constexpr const auto& federalCapitalGain = kWIScheduleIFieldIDs.id91;
+inline constexpr const auto& reviseGainsNo = kWIScheduleIFieldIDs.id92;
+inline constexpr const auto& taxpayerName = kWIScheduleIFieldIDs.id3;
+inline constexpr const auto& taxpayerSSN = kWIScheduleIFieldIDs.id4;
+inline constexpr const auto& spouseName = kWIScheduleIFieldIDs.id5;
+inline constexpr const auto& spouseSSN = kWIScheduleIFieldIDs.id6;
+
+// Federal adjusted gross income, with gains and losses revised
+inline constexpr const auto& federalAGI = kWIScheduleIFieldIDs.id7;
+inline constexpr const auto& reviseGainsYes = kWIScheduleIFieldIDs.id8;
+inline constexpr const auto& capitalLoss = kWIScheduleIFieldIDs.id9;
+inline constexpr const auto& capitalGain = kWIScheduleIFieldIDs.id10;
+inline constexpr const auto& enterRevisedCapitalGain = kWIScheduleIFieldIDs.id93;
+inline constexpr const auto& revisedCapitalGain = kWIScheduleIFieldIDs.id11;
+inline constexpr const auto& capitalGainAdjustment = kWIScheduleIFieldIDs.id12;
+inline constexpr const auto& supplementalLoss = kWIScheduleIFieldIDs.id13;
+inline constexpr const auto& supplementalGain = kWIScheduleIFieldIDs.id14;
+inline constexpr const auto& enterRevisedSupplementalGain = kWIScheduleIFieldIDs.id90;
+inline constexpr const auto& revisedSupplementalGain = kWIScheduleIFieldIDs.id15;
+inline constexpr const auto& supplementalGainAdjustment = kWIScheduleIFieldIDs.id16;
+inline constexpr const auto& incomeAfterGains = kWIScheduleIFieldIDs.id17;
+
+// Other adjustments that the filer enters
+inline constexpr const auto& entry1IsDeduction = kWIScheduleIFieldIDs.id15179;
+inline constexpr const auto& entry1Description = kWIScheduleIFieldIDs.id15180;
+inline constexpr const auto& entry1Federal = kWIScheduleIFieldIDs.id15181;
+inline constexpr const auto& entry1Wisconsin = kWIScheduleIFieldIDs.id15182;
+inline constexpr const auto& entry1Difference = kWIScheduleIFieldIDs.id15183;
+inline constexpr const auto& entry2IsDeduction = kWIScheduleIFieldIDs.id15184;
+inline constexpr const auto& entry2Description = kWIScheduleIFieldIDs.id15185;
+inline constexpr const auto& entry2Federal = kWIScheduleIFieldIDs.id15186;
+inline constexpr const auto& entry2Wisconsin = kWIScheduleIFieldIDs.id15187;
+inline constexpr const auto& entry2Difference = kWIScheduleIFieldIDs.id15188;
+inline constexpr const auto& entry3IsDeduction = kWIScheduleIFieldIDs.id15189;
+inline constexpr const auto& entry3Description = kWIScheduleIFieldIDs.id15190;
+inline constexpr const auto& entry3Federal = kWIScheduleIFieldIDs.id15191;
+inline constexpr const auto& entry3Wisconsin = kWIScheduleIFieldIDs.id15192;
+inline constexpr const auto& entry3Difference = kWIScheduleIFieldIDs.id15193;
+
+// Other adjustments: those from the federal return, then the filer's own
+inline constexpr const auto& adjustment1IsDeduction = kWIScheduleIFieldIDs.id18;
+inline constexpr const auto& adjustment1Description = kWIScheduleIFieldIDs.id19;
+inline constexpr const auto& adjustment1Federal = kWIScheduleIFieldIDs.id20;
+inline constexpr const auto& adjustment1Wisconsin = kWIScheduleIFieldIDs.id21;
+inline constexpr const auto& adjustment1Difference = kWIScheduleIFieldIDs.id22;
+inline constexpr const auto& adjustment2IsDeduction = kWIScheduleIFieldIDs.id23;
+inline constexpr const auto& adjustment2Description = kWIScheduleIFieldIDs.id24;
+inline constexpr const auto& adjustment2Federal = kWIScheduleIFieldIDs.id25;
+inline constexpr const auto& adjustment2Wisconsin = kWIScheduleIFieldIDs.id26;
+inline constexpr const auto& adjustment2Difference = kWIScheduleIFieldIDs.id27;
+inline constexpr const auto& adjustment3IsDeduction = kWIScheduleIFieldIDs.id28;
+inline constexpr const auto& adjustment3Description = kWIScheduleIFieldIDs.id29;
+inline constexpr const auto& adjustment3Federal = kWIScheduleIFieldIDs.id30;
+inline constexpr const auto& adjustment3Wisconsin = kWIScheduleIFieldIDs.id31;
+inline constexpr const auto& adjustment3Difference = kWIScheduleIFieldIDs.id32;
+inline constexpr const auto& adjustment4IsDeduction = kWIScheduleIFieldIDs.id33;
+inline constexpr const auto& adjustment4Description = kWIScheduleIFieldIDs.id34;
+inline constexpr const auto& adjustment4Federal = kWIScheduleIFieldIDs.id35;
+inline constexpr const auto& adjustment4Wisconsin = kWIScheduleIFieldIDs.id36;
+inline constexpr const auto& adjustment4Difference = kWIScheduleIFieldIDs.id37;
+inline constexpr const auto& adjustment5IsDeduction = kWIScheduleIFieldIDs.id38;
+inline constexpr const auto& adjustment5Description = kWIScheduleIFieldIDs.id39;
+inline constexpr const auto& adjustment5Federal = kWIScheduleIFieldIDs.id40;
+inline constexpr const auto& adjustment5Wisconsin = kWIScheduleIFieldIDs.id41;
+inline constexpr const auto& adjustment5Difference = kWIScheduleIFieldIDs.id42;
+inline constexpr const auto& adjustment6IsDeduction = kWIScheduleIFieldIDs.id43;
+inline constexpr const auto& adjustment6Description = kWIScheduleIFieldIDs.id44;
+inline constexpr const auto& adjustment6Federal = kWIScheduleIFieldIDs.id45;
+inline constexpr const auto& adjustment6Wisconsin = kWIScheduleIFieldIDs.id46;
+inline constexpr const auto& adjustment6Difference = kWIScheduleIFieldIDs.id47;
+inline constexpr const auto& adjustment7IsDeduction = kWIScheduleIFieldIDs.id48;
+inline constexpr const auto& adjustment7Description = kWIScheduleIFieldIDs.id49;
+inline constexpr const auto& adjustment7Federal = kWIScheduleIFieldIDs.id50;
+inline constexpr const auto& adjustment7Wisconsin = kWIScheduleIFieldIDs.id51;
+inline constexpr const auto& adjustment7Difference = kWIScheduleIFieldIDs.id52;
+inline constexpr const auto& adjustment8IsDeduction = kWIScheduleIFieldIDs.id53;
+inline constexpr const auto& adjustment8Description = kWIScheduleIFieldIDs.id54;
+inline constexpr const auto& adjustment8Federal = kWIScheduleIFieldIDs.id55;
+inline constexpr const auto& adjustment8Wisconsin = kWIScheduleIFieldIDs.id56;
+inline constexpr const auto& adjustment8Difference = kWIScheduleIFieldIDs.id57;
+inline constexpr const auto& otherAdjustments = kWIScheduleIFieldIDs.id58;
+inline constexpr const auto& revisedAGI = kWIScheduleIFieldIDs.id59;
+
+// Page 2
+inline constexpr const auto& page2TaxpayerName = kWIScheduleIFieldIDs.id60;
+inline constexpr const auto& page2TaxpayerSSN = kWIScheduleIFieldIDs.id61;
+inline constexpr const auto& page2SpouseName = kWIScheduleIFieldIDs.id62;
+inline constexpr const auto& page2SpouseSSN = kWIScheduleIFieldIDs.id63;
+
+// Medical expense worksheet
+inline constexpr const auto& medicalExpenses = kWIScheduleIFieldIDs.id75968;
+inline constexpr const auto& extraMedicalExpenses = kWIScheduleIFieldIDs.id75969;
+inline constexpr const auto& totalMedicalExpenses = kWIScheduleIFieldIDs.id75970;
+inline constexpr const auto& medicalAGI = kWIScheduleIFieldIDs.id75971;
+inline constexpr const auto& medicalThreshold = kWIScheduleIFieldIDs.id75972;
+inline constexpr const auto& allowedMedical = kWIScheduleIFieldIDs.id75973;
+
+// Interest worksheet
+inline constexpr const auto& interestPaid = kWIScheduleIFieldIDs.id75974;
+inline constexpr const auto& disallowedInterest = kWIScheduleIFieldIDs.id75975;
+inline constexpr const auto& otherDisallowedInterest = kWIScheduleIFieldIDs.id75976;
+inline constexpr const auto& allowedInterest = kWIScheduleIFieldIDs.id75977;
+
+// Itemized deductions
+inline constexpr const auto& medicalFederal = kWIScheduleIFieldIDs.id64;
+inline constexpr const auto& medicalWisconsin = kWIScheduleIFieldIDs.id65;
+inline constexpr const auto& contributionsFederal = kWIScheduleIFieldIDs.id66;
+inline constexpr const auto& contributionsWisconsin = kWIScheduleIFieldIDs.id67;
+inline constexpr const auto& interestFederal = kWIScheduleIFieldIDs.id69;
+inline constexpr const auto& interestWisconsin = kWIScheduleIFieldIDs.id70;
+inline constexpr const auto& deduction1Federal = kWIScheduleIFieldIDs.id72;
+inline constexpr const auto& deduction1Wisconsin = kWIScheduleIFieldIDs.id73;
+inline constexpr const auto& deduction1Description = kWIScheduleIFieldIDs.id71;
+inline constexpr const auto& deduction2Federal = kWIScheduleIFieldIDs.id75;
+inline constexpr const auto& deduction2Wisconsin = kWIScheduleIFieldIDs.id76;
+inline constexpr const auto& deduction2Description = kWIScheduleIFieldIDs.id74;
+inline constexpr const auto& deduction3Federal = kWIScheduleIFieldIDs.id78;
+inline constexpr const auto& deduction3Wisconsin = kWIScheduleIFieldIDs.id79;
+inline constexpr const auto& deduction3Description = kWIScheduleIFieldIDs.id77;
+inline constexpr const auto& deduction4Federal = kWIScheduleIFieldIDs.id81;
+inline constexpr const auto& deduction4Wisconsin = kWIScheduleIFieldIDs.id82;
+inline constexpr const auto& deduction4Description = kWIScheduleIFieldIDs.id80;
+inline constexpr const auto& deduction5Federal = kWIScheduleIFieldIDs.id84;
+inline constexpr const auto& deduction5Wisconsin = kWIScheduleIFieldIDs.id85;
+}  // namespace ScheduleI
