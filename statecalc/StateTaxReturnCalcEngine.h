@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "host/calc/TaxReturnCalcEngine.h"
+#include "host/data/StateTaxReturn.h"
+#include "statecalc/PersonFields.h"
+
+namespace StateCalculationMgmt {
+
+using DataMgmt::FormView;
+using DataMgmt::TaxForm;
+using DataMgmt::TaxFormPtr;
+using DataMgmt::VXFieldIDIter;
+
+// Which of the two state columns of a shared summary or worksheet take entries.
+enum ResidencyCode : int { kFullYearResident = 1, kPartYearResident = 2, kNonresident = 3, kBothColumns = 4 };
+
+// The calculation base that every state shares: the walk over forms and copies, and the routines that fill
+// the shared forms. It holds no rule of any one state.
+class StateTaxReturnCalcEngine : public CalculationMgmt::TaxReturnCalcEngine {
+public:
+    void calculateAll(int unused) override;
+    void calculateFormCopy(const FormID& form, CopyNumber copy, bool markEntered, int passOn, int reserved,
+                           TaxFormPtr handle) override;
+    void calculateAllCopies(const FormID& form) override;
+    void calculateIfSaveNeeded(int unused) override;
+    long getBalanceDue() override;
+
+    // The state's hooks
+    virtual void calcStateReturn() = 0;
+    virtual void calcStateForm(const FormID& form, CopyNumber copy, bool markEntered, int passOn,
+                               int reserved, TaxFormPtr handle) = 0;
+    virtual FormID getMainStateFormID() = 0;
+    virtual FormID getMainFederalFormID() = 0;
+    virtual DataMgmt::FilingStatus getFilingStatus() = 0;
+    virtual void calcCommonStateForm(const FormID& form, TaxFormPtr handle, CopyNumber copy, int passOn) = 0;
+    virtual void calcScheduleI(const FormID& form, TaxFormPtr handle, CopyNumber copy, int passOn) = 0;
+    virtual void calcRecyclingSurcharge(const FormID& form, TaxFormPtr handle, CopyNumber copy,
+                                        int passOn) = 0;
+    virtual void calcPaymentVoucher(const FormID& form, TaxFormPtr handle, CopyNumber copy, int passOn) = 0;
+    virtual void calcCreditsWorksheet(const FormID& form, TaxFormPtr handle, CopyNumber copy, int passOn) = 0;
+    virtual void calcUnusedForm18(const FormID& form, TaxFormPtr handle, CopyNumber copy, int passOn) = 0;
+    virtual void calcUnusedForm19(const FormID& form, TaxFormPtr handle, CopyNumber copy, int passOn) = 0;
+    virtual void calcEstimatedTax(const FormID& form, TaxFormPtr handle, CopyNumber copy, int passOn) = 0;
+    virtual void calcForm1NPRFront(const FormID& form, TaxFormPtr handle, CopyNumber copy, int passOn) = 0;
+    virtual void calcScheduleWD(const FormID& form, TaxFormPtr handle, CopyNumber copy, int passOn) = 0;
+    virtual void calcShortTermSaleOfAssets(const FormID& form, TaxFormPtr handle, CopyNumber copy,
+                                           int passOn) = 0;
+    virtual void calcLongTermSaleOfAssets(const FormID& form, TaxFormPtr handle, CopyNumber copy,
+                                          int passOn) = 0;
+    virtual void calcForm1(const FormID& form, TaxFormPtr handle, CopyNumber copy, int passOn) = 0;
+    virtual void calcForm1NPRBack(const FormID& form, TaxFormPtr handle, CopyNumber copy, int passOn) = 0;
+    virtual void beforeReturnCalc() = 0;
+    virtual void afterReturnCalc() = 0;
+
+    // Marks a copy as holding data and as belonging to the return, so that it prints.
+    void markCalculated(TaxForm& form);
+
+    // Single fields and spans (FieldRoutines.cpp). None of them creates a copy.
+    // Stores amount x 10^decimals, and leaves in `amount` what the field then stands for.
+    void assignWithDecimals(const FormID& form, CopyNumber copy, FieldID field, double& amount, int decimals);
+    void setDefaultOrClamp(const FormID& form, CopyNumber copy, FieldID field, double byDefault,
+                           double lowest, double highest);
+    // Empties the fields from `first` through `last`; a null field stands for that end of the form.
+    void clearFieldRange(const FormID& form, CopyNumber copy, FieldID first, FieldID last);
+
+    // The income summary
+
+    // Interest and dividends
+
+    // Names, addresses and residency. Text buffers hold kPersonTextSize bytes.
+    void fillFormHeader(TaxForm& target, FormID infoForm, short filingStatus, int nameStyle,
+                        const HeaderFields& fields, bool upper = false);
+
+    // Federal texts, payments and dates
+    void pullCommonText(FormID mainFederalForm, const FormID& form, CopyNumber copy, const FieldID& field,
+                        Utils::PCTypes type);
+    void reformatDateField(FormID federalForm, CopyNumber copy, FieldID source, TaxForm& target,
+                           FieldID field);
+
+    // The sale-of-assets worksheets
+
+protected:
+    StateTaxReturnCalcEngine(DataMgmt::TaxReturn* federal, DataMgmt::TaxReturn* state,
+                             TaxFormPrintMgmt::TaxFormPrinterPtr printer);
+
+    DataMgmt::TaxReturn* federalReturn;
+    StateDataMgmt::StateTaxReturn* stateReturn;
+
+private:
+    void clearCalculatedFlags();
+};
+
+}  // namespace StateCalculationMgmt

@@ -1,0 +1,21 @@
+#pragma once
+
+// The tables of tax year 2010, and those of 2011 for the estimated tax. Amounts are dollars, and a filing
+// status other than 2, 3 and 4 counts as single.
+namespace WICalculationMgmt {
+
+// Whole dollars.
+double taxFromTaxTable(double income, short filingStatus);
+// Next year's tax, in whole dollars.
+double taxFromRateSchedule(double income, short filingStatus);
+
+double standardDeduction(double income, signed char filingStatus);
+double nextYearStandardDeduction(double income, signed char filingStatus);
+
+double homesteadIncomeReduction(double householdIncome);
+double homesteadCredit(double reducedPropertyTax);
+
+double schoolPropertyTaxCreditForRent(double rent, int heatNotIncluded);
+double schoolPropertyTaxCreditForPropertyTax(double propertyTax);
+
+}  // namespace WICalculationMgmt
