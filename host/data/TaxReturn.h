@@ -47,6 +47,10 @@ public:
     SessionPropertiesPtr getSessionProperties() const { return sessionProperties_; }
     const TaxFormDescPtr& getTaxFormDescriptor(FormID form) const { return copiesOf(form).desc; }
     const std::string& formName(FormID form) const { return getTaxFormDescriptor(form)->title(); }
+    // The name for use within a sentence: without a closing remark in parentheses.
+    std::string buildCleanFormName(FormID form) const;
+    // The printed number of the field's line ("11b"); empty where the label begins with none.
+    std::string getLineID(FormID form, FieldID field) const;
 
     // Copies. The handle is empty when the copy neither exists nor is created.
     TaxFormPtr getFormUVPtr(FormID form, CopyNumber copy, bool create);
