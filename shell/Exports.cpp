@@ -1,0 +1,36 @@
+#include "shell/Exports.h"
+
+#include "shell/WITaxFormPrinter.h"
+#include "shell/WITaxReturn.h"
+#include "shell/WITaxSummaryReport.h"
+#include "wicalc/WITaxReturnCalcEngine.h"
+
+using DataMgmt::TaxReturnPtr;
+using DataMgmt::USTaxReturn;
+using SmartPointers::objectAs;
+using TaxFormPrintMgmt::TaxFormPrinterPtr;
+using WIDataMgmt::WITaxReturn;
+
+unsigned short compatVersion() {
+    return 4901;
+}
+
+int createTaxReturnInstance(TaxReturnPtr federal, DataMgmt::TaxReturnDescPtr desc, Utils::StringPoolPtr pool,
+                            DataMgmt::TaxReturn** created) {
+    *created = new WITaxReturn(federal, desc, pool);
+    return 0;
+}
+
+TaxFormPrintMgmt::TaxFormPrinter* createTaxFormPrinterInstance(TaxReturnPtr /*federal*/, TaxReturnPtr state) {
+    return new WITaxFormPrintMgmt::WITaxFormPrinter(objectAs<WITaxReturn>(state));
+}
+
+CalculationMgmt::TaxReturnCalcEngine* createCalcEngineInstance(TaxReturnPtr federal, TaxReturnPtr state,
+                                                               TaxFormPrinterPtr printer) {
+    return new WICalculationMgmt::WITaxReturnCalcEngine(&objectAs<USTaxReturn>(federal),
+                                                        &objectAs<WITaxReturn>(state), printer);
+}
+
+ReportMgmt::TaxSummaryReport* createTaxSummaryReport(TaxReturnPtr state) {
+    return new WIReportMgmt::WITaxSummaryReport(state);
+}
