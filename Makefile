@@ -1,10 +1,13 @@
 # The usual commands; the build itself is CMake's (see CMakePresets.json).
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 
-.PHONY: all setup test lint format clean
+.PHONY: all run setup test lint format clean
 
 all: build/release/build.ninja
 	@cmake --build --preset release --target products
+
+run: all
+	@build/release/bin/wi2010 calc examples/resident.json
 
 setup:
 	@scripts/setup

@@ -1,0 +1,61 @@
+#include <exception>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "runner/Commands.h"
+#include "runner/ModuleLoader.h"
+
+namespace Runner {
+namespace {
+
+struct CommandLine {
+    CommandLine() {
+        app.require_subcommand(1);
+        app.footer(
+            "Exit status: 0 done; 1 the check found an error, or e-filing is refused; 2 bad usage or input;\n"
+            "3 any other fault.");
+
+        CLI::App& calc = add("calc", "Calculate the return and show its summary", runCalc);
+        calc.add_flag("--json", options.json, "Write JSON, with every filled field");
+
+        add("print", "Show the forms that print, in print order, and the mailing address", runPrint);
+    }
+
+    CLI::App& add(const std::string& name, const std::string& description, Command& command) {
+        CLI::App& subcommand = *app.add_subcommand(name, description);
+        subcommand.add_option("FILE", options.file, "The return file (JSON)")->required();
+        subcommand.callback([this, &command] { chosen = &command; });
+        return subcommand;
+    }
+
+    CLI::App app{"Prepares a Wisconsin income tax return for 2010.", "wi2010"};
+    Options options;
+    Command* chosen = nullptr;
+};
+
+ExitStatus run(int argc, char** argv) {
+    CommandLine line;
+    try {
+        line.app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return line.app.exit(error) == 0 ? kExitDone : kExitBadInput;
+    }
+    const ModuleLoader loader(ModuleLoader::besideExecutable());
+    return execute(*line.chosen, line.options, loader.module(), std::cout, std::cerr);
+}
+
+}  // namespace
+}  // namespace Runner
+
+int main(int argc, char** argv) {
+    try {
+        return Runner::run(argc, argv);
+    } catch (const Runner::InputError& error) {
+        std::cerr << "wi2010: " << error.what() << '\n';
+        return Runner::kExitBadInput;
+    } catch (const std::exception& error) {
+        std::cerr << "wi2010: " << error.what() << '\n';
+        return Runner::kExitFault;
+    }
+}
