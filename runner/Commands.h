@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "host/audit/AuditReport.h"
 #include "runner/Session.h"
 
 namespace Runner {
@@ -14,6 +15,7 @@ struct Options {
     bool json = false;
     // The return counts as filed electronically, whatever its file says.
     bool efile = false;
+    AuditMgmt::AuditType auditType = AuditMgmt::AuditType::ErrorCheck;
 };
 
 // A command runs on a settled return. It throws InputError for a failed read or write.
@@ -28,6 +30,7 @@ struct Invocation {
 using Command = ExitStatus(const Invocation&);
 
 ExitStatus runCalc(const Invocation& run);
+ExitStatus runCheck(const Invocation& run);
 ExitStatus runPrint(const Invocation& run);
 
 // Reads and settles the return file, then runs the command. After a host fault no result is shown.

@@ -19,6 +19,8 @@ struct CommandLine {
         CLI::App& calc = add("calc", "Calculate the return and show its summary", runCalc);
         calc.add_flag("--json", options.json, "Write JSON, with every filled field");
 
+        addCheck();
+
         add("print", "Show the forms that print, in print order, and the mailing address", runPrint);
     }
 
@@ -27,6 +29,23 @@ struct CommandLine {
         subcommand.add_option("FILE", options.file, "The return file (JSON)")->required();
         subcommand.callback([this, &command] { chosen = &command; });
         return subcommand;
+    }
+
+    void addCheck() {
+        using enum AuditMgmt::AuditType;
+        CLI::App& check = add("check", "Check the return for errors, or list what goes with it", runCheck);
+        check.add_flag("--json", options.json, "Write JSON");
+
+        CLI::App& instead = *check.add_option_group("Instead of the error check")->require_option(0, 1);
+        const auto chooser = [this](AuditMgmt::AuditType type) {
+            return [this, type] {
+                options.auditType = type;
+                options.efile = type == EFileCheck;
+            };
+        };
+        instead.add_flag_callback("--efile", chooser(EFileCheck), "Check whether it can be e-filed");
+        instead.add_flag_callback("--attachments", chooser(AttachmentList), "List what to attach");
+        instead.add_flag_callback("--payment", chooser(PaymentList), "List the payment instructions");
     }
 
     CLI::App app{"Prepares a Wisconsin income tax return for 2010.", "wi2010"};

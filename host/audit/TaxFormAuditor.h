@@ -27,16 +27,16 @@ public:
     void createNewReport(AuditType type);
     AuditReportPtr getAuditReport() const { return report_; }
 
-    // Adds a finding, if `condition` holds.
+    // Adds a finding, if `condition` holds. A list takes no findings.
     void showAuditMsg(HelpID help, TopicID topic, bool, bool condition, MessageType type, char,
                       const FormID& form, CopyNumber copy, FieldID field, std::string_view text);
-    // The same for a finding that bars electronic filing.
+    // The same for a finding that, in the e-file check, marks the return as not e-fileable.
     void epFailMsg(HelpID help, TopicID topic, bool, bool condition, MessageType type, char,
                    const FormID& form, CopyNumber copy, FieldID field, std::string_view text);
     // Adds the two texts as one line, which has no location.
     void addMessageToReport(HelpID, TopicID, bool, char, const FormID&, CopyNumber, FieldID,
                             std::string_view firstText, std::string_view secondText, bool);
-    // An overridden entry bars electronic filing: in the e-file check, reports each one of the copy.
+    // An overridden entry bars electronic filing: reports each one of the copy through epFailMsg.
     void overrideCheckOneForm(HelpID help, TopicID topic, bool, DataMgmt::TaxFormPtr handle,
                               const FormID& form, CopyNumber copy, const FormID&);
     // Keeps the whole text of the refusal reason that has just been stored in the federal return.

@@ -71,6 +71,18 @@ FormCopies& TaxReturn::copiesOf(FormID form) {
     return const_cast<FormCopies&>(std::as_const(*this).copiesOf(form));
 }
 
+std::string TaxReturn::buildCleanFormName(FormID form) const {
+    const std::string& title = formName(form);
+    return title.substr(0, title.find(','));
+}
+
+std::string TaxReturn::getLineID(FormID form, FieldID field) const {
+    const std::string& label = getTaxFormDescriptor(form)->getFieldDesc(field).label;
+    if (!label.starts_with("Line ") && !label.starts_with("Box ")) return {};
+    const std::size_t start = label.find(' ') + 1;
+    return label.substr(start, label.find_first_of(":, ", start) - start);
+}
+
 TaxFormPtr TaxReturn::getFormUVPtr(FormID form, CopyNumber copy, bool create) {
     auto& [desc, copies] = copiesOf(form);
     if (copy >= 1 && copy <= copies.size() && copies[copy - 1]) return copies[copy - 1];

@@ -47,7 +47,7 @@ public:
     SessionPropertiesPtr getSessionProperties() const { return sessionProperties_; }
     const TaxFormDescPtr& getTaxFormDescriptor(FormID form) const { return copiesOf(form).desc; }
     const std::string& formName(FormID form) const { return getTaxFormDescriptor(form)->title(); }
-    // The name for use within a sentence: without a closing remark in parentheses.
+    // The name for use within a sentence: "Form 1NPR" for "Form 1NPR, page 2".
     std::string buildCleanFormName(FormID form) const;
     // The printed number of the field's line ("11b"); empty where the label begins with none.
     std::string getLineID(FormID form, FieldID field) const;
