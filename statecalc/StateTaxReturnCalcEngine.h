@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "host/calc/TaxReturnCalcEngine.h"
 #include "host/data/StateTaxReturn.h"
+#include "statecalc/InterestAndDividends.h"
 #include "statecalc/PersonFields.h"
 
 namespace StateCalculationMgmt {
@@ -16,6 +18,11 @@ using DataMgmt::VXFieldIDIter;
 
 // Which of the two state columns of a shared summary or worksheet take entries.
 enum ResidencyCode : int { kFullYearResident = 1, kPartYearResident = 2, kNonresident = 3, kBothColumns = 4 };
+
+// Whether the shared summaries count the spouse's amounts. States number a joint return in several ways.
+constexpr bool isJointSummary(short filingStatus) {
+    return filingStatus == 0 || filingStatus == DataMgmt::kMarriedJointly || filingStatus == 8;
+}
 
 // The calculation base that every state shares: the walk over forms and copies, and the routines that fill
 // the shared forms. It holds no rule of any one state.
@@ -67,8 +74,39 @@ public:
     void clearFieldRange(const FormID& form, CopyNumber copy, FieldID first, FieldID last);
 
     // The income summary
+    void calcIncomeSummary(TaxForm& summary, FormID infoForm, short filingStatus, int residency,
+                           int nameStyle);
+    void sumIncomeSummary(TaxForm& summary);
 
     // Interest and dividends
+    // One federal statement. A reader gives zeros for a form that isn't its own.
+    SourceAmounts readInterestSource(FormID source, CopyNumber copy) const;
+    SourceAmounts readOtherInterestSource(FormID source, CopyNumber copy) const;
+    SourceAmounts readDividendSource(FormID source, CopyNumber copy) const;
+    SourceAmounts readOtherDividendSource(FormID source, CopyNumber copy) const;
+    // Into a buffer of Utils::kFieldTextSize bytes.
+    char* getBankName(char* buffer, FormID source, CopyNumber copy) const;
+    // Calculates the information worksheet, gives every payer its lines, and calculates the income summary.
+    void buildIntDivSchedules(bool recalcFinishedCopies, FormID infoForm, FormID incomeSummary,
+                              FormID interestSummary, FieldID firstInterestKey, FormID dividendSummary,
+                              FieldID firstDividendKey);
+    // The key's name lasts as long as the return.
+    static LineKey getIntDivInfo(const FormView& summary, FieldID keyField);
+    // A part of `key` that is empty or 0 keeps the stored one.
+    static void setIntDivInfo(TaxForm& summary, FieldID keyField, const LineKey& key);
+    // Fills the line that `line` stands on, adds its amount to summaryTotals, and moves on to the next line.
+    void fillDisplayLine(TaxForm& summary, VXFieldIDIter& line, const DisplayLine& content, int residency,
+                         short filingStatus);
+    void calcInterestSummary(TaxForm& summary, FormID infoForm, short filingStatus, int nameStyle,
+                             int residency);
+    void calcDividendSummary(TaxForm& summary, FormID infoForm, short filingStatus, int nameStyle,
+                             int residency);
+    // Opens and limits the two residency columns of each total line, given by its federal amount.
+    static void intDivSummaryAllocation1(TaxForm& summary, int residency,
+                                         std::span<const FieldID> totalLines);
+    void carryIntDivTotals(TaxForm& incomeSummary, int residency) const;
+    static void allocateByOwner(int owner, double& taxpayerTotal, double& spouseTotal, double amount,
+                                short filingStatus);
 
     // Names, addresses and residency. Text buffers hold kPersonTextSize bytes.
     void fillFormHeader(TaxForm& target, FormID infoForm, short filingStatus, int nameStyle,
@@ -88,9 +126,24 @@ protected:
 
     DataMgmt::TaxReturn* federalReturn;
     StateDataMgmt::StateTaxReturn* stateReturn;
+    // Of the interest or dividend summary that is being calculated.
+    DisplayColumns displayColumns;
+    SummaryTotals summaryTotals;
 
 private:
     void clearCalculatedFlags();
+
+    void layOutPayers(IncomeKind kind, FormID summaryForm, FieldID firstKey, bool recalc);
+    void clearFieldsOfCopy(KeyCursor& cursor, int linesNeeded, bool recalc);
+    void clearFieldsOfCopiesFrom(const KeyCursor& cursor, bool recalc);
+    SourceAmounts readSource(IncomeKind kind, FormID source, CopyNumber copy) const;
+    void fillDisplayLines(IncomeKind kind, TaxForm& summary, short filingStatus, int residency);
+    void protectDisplayLineColumns(TaxForm& summary, VXFieldIDIter line, bool nullCaption,
+                                   bool protectAmounts) const;
+
+    const FormID interestSummaryFormID;
+    const FormID dividendSummaryFormID;
+    const FormID incomeSummaryFormID;
 };
 
 }  // namespace StateCalculationMgmt

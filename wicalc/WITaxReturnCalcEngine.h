@@ -43,6 +43,8 @@ public:
     void afterReturnCalc() override;
 
     WIDataMgmt::WITaxReturn& wisconsinReturn() const { return *wiTaxReturn; }
+    // For the interest, dividend and income summaries. Schedule WD and its worksheets derive their own.
+    ResidencyCode getResidencyCode() const;
 
     // A filer's last name with suffix, or first name with initial, cut to the field's width.
     void assignTaxpayerLastName(TaxForm& target, FieldID field);
