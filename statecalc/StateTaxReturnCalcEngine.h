@@ -118,7 +118,15 @@ public:
     void reformatDateField(FormID federalForm, CopyNumber copy, FieldID source, TaxForm& target,
                            FieldID field);
 
-    // The sale-of-assets worksheets
+    // The sale-of-assets worksheets. Copy n lists the sales of the n-th federal continuation sheet, and copy
+    // 1 also those of Schedule D and its summary lines.
+    enum Form4797Source : int { kFromMainForm = 0, kFromScheduleD = 1, kFromBothForms = 2 };
+    void calcShortTermSaleWorksheet(TaxForm& worksheet, const FormID& infoForm, short filingStatus,
+                                    int nameStyle, int residencyCode);
+    void calcLongTermSaleWorksheet(TaxForm& worksheet, const FormID& infoForm, short filingStatus,
+                                   int nameStyle, int residencyCode, Form4797Source form4797Source);
+    // Takes the totals of either worksheet again, for a state that has changed its columns.
+    static void totalSaleWorksheet(TaxForm& worksheet);
 
 protected:
     StateTaxReturnCalcEngine(DataMgmt::TaxReturn* federal, DataMgmt::TaxReturn* state,

@@ -63,6 +63,8 @@ public:
     CopyNumber getFormCount(FormID form) const { return getMaxCopies(form); }
     // The number of copies that exist.
     CopyNumber numFormCopies(FormID form) const;
+    // The number of the n-th copy that exists, counting from 1; 0 when there are fewer.
+    CopyNumber nthCopyNumber(FormID form, CopyNumber n) const;
     TaxFormIter getForms(FormID form) const { return TaxFormIter(copiesOf(form)); }
     TaxFormIterIter getForms() const { return TaxFormIterIter(std::span(forms_).subspan(1)); }
 
