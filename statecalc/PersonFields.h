@@ -37,6 +37,16 @@ using PersonFields = std::array<FieldID, kZip>;
 // First name, middle initial, last name, suffix and social security number.
 using NameFields = std::array<FieldID, 5>;
 
+// The items that make up one name: first name, middle initial, last name and suffix.
+using NameCodes = std::array<PersonCode, 4>;
+
+// The worksheet's boxes that say which federal return is filed.
+struct FederalFormBoxes {
+    FieldID form1040;
+    FieldID form1040A;
+    FieldID form1040EZ;
+};
+
 // Where a form's header shows the filers. A field that the form doesn't have stays null.
 struct HeaderFields {
     FieldID taxpayerName;

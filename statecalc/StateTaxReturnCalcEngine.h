@@ -7,6 +7,7 @@
 #include "host/calc/TaxReturnCalcEngine.h"
 #include "host/data/StateTaxReturn.h"
 #include "statecalc/InterestAndDividends.h"
+#include "statecalc/PaymentFields.h"
 #include "statecalc/PersonFields.h"
 
 namespace StateCalculationMgmt {
@@ -109,6 +110,26 @@ public:
                                 short filingStatus);
 
     // Names, addresses and residency. Text buffers hold kPersonTextSize bytes.
+    FormID getFederalReturnFormID() const;
+    // Also tells the routines below where the worksheet keeps each item; until then they read as empty.
+    void copyFederalTaxpayerInfo(TaxForm& info, FormID nameForm, const PersonFields& fields, FieldID careOf,
+                                 const FederalFormBoxes& boxes);
+    char* buildPersonName(char* result, FormID form, const std::array<FieldID, 4>& parts,
+                          int nameStyle) const;
+    char* buildPersonNameByCode(char* result, FormID form, const NameCodes& parts, int nameStyle) const;
+    // The buffer of a kNoPart is left as it is.
+    void getPersonTexts(FormID form, const std::array<PersonCode, 5>& items,
+                        const std::array<char*, 5>& texts, bool upper = false) const;
+    static char* getPersonText(char* result, const FormView& form, PersonCode item, std::size_t width);
+    // `person` is a StateDataMgmt::FilerSelector or a filing status.
+    char* buildFilerNames(char* result, FormID form, short person, int nameStyle);
+    char* buildFilerNamesUpper(char* result, FormID form, short person);
+    void fillNameFields(TaxForm& target, FormID infoForm, short filingStatus, const NameFields& taxpayer,
+                        const NameFields& spouse, FieldID extra = kNullFieldID, bool upper = false);
+    char* formatAptStreet(char* result, FormID form, bool upper = false);
+    // Shortens the street, so that the apartment fits into the field.
+    void assignAptStreet(TaxForm& target, FieldID field, bool upper = false);
+    ResidencyCode getResidencyStatus(bool spouse);
     void fillFormHeader(TaxForm& target, FormID infoForm, short filingStatus, int nameStyle,
                         const HeaderFields& fields, bool upper = false);
 
@@ -117,6 +138,15 @@ public:
                         Utils::PCTypes type);
     void reformatDateField(FormID federalForm, CopyNumber copy, FieldID source, TaxForm& target,
                            FieldID field);
+    // Lists the estimated payments that the federal return records for this state.
+    void copyFederalStateRow(TaxForm& target, const StatePaymentFields& fields);
+    void copyFederalBankInfo(TaxForm& target, const DepositFields& fields);
+    // Whether federal forms 31 and 126 add up to more than 25,000 in any one year from 2003 to 2009.
+    bool yearlyTotalExceedsLimit() const;
+    // With nothing to split, the table is all 0 and `count` is left as it is.
+    void splitEstimatedPayments(const InstallmentBoxes& boxes, short& count, double yearlyAmount,
+                                double credit, double threshold, InstallmentTable& table,
+                                const InstallmentOverride& byFiler) const;
 
     // The sale-of-assets worksheets. Copy n lists the sales of the n-th federal continuation sheet, and copy
     // 1 also those of Schedule D and its summary lines.
@@ -152,6 +182,10 @@ private:
     const FormID interestSummaryFormID;
     const FormID dividendSummaryFormID;
     const FormID incomeSummaryFormID;
+    static void fillPersonFieldIDTable();
+
+    // The federal return's direct-deposit choice is proposed only once.
+    bool depositDefaultOffered = false;
 };
 
 }  // namespace StateCalculationMgmt

@@ -51,6 +51,8 @@ public:
     void assignTaxpayerFirstName(TaxForm& target, FieldID field);
     void assignSpouseLastName(TaxForm& target, FieldID field);
     void assignSpouseFirstName(TaxForm& target, FieldID field);
+    // Into a buffer of Utils::kFieldTextSize bytes; empty unless the return is joint.
+    char* getJointSpouseSSN(char* buffer);
     static bool isYesText(const FormView& form, FieldID field);
 
 private:

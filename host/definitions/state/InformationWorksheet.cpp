@@ -68,7 +68,7 @@ FormDefinition info() {
         {175, kBox},
         {176, kBox},
         {177, kDollars, "overpayment", "Amount overpaid"},
-        {219, kDollars, "otherTaxes", "Total of the other-tax lines of the main form"},
+        {219, kDollars, "totalDonations", "Total donations"},
         {181, kBox},
         {182, kBox},
         {183, kBox},
