@@ -14,6 +14,7 @@ struct FieldType {
     FieldKind kind = FieldKind::Undefined;
     std::uint8_t width = 0;     // of a text or date, in bytes
     std::uint8_t decimals = 0;  // of an amount's unit: 0 for dollars, 2 for cents
+    bool isPercent = false;     // the amount is a percentage
 };
 
 // What a form's definition says about one field.

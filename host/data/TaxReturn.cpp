@@ -138,6 +138,12 @@ std::string TaxReturn::getText(const FormField& field, std::size_t width) {
     return text;
 }
 
+void TaxReturn::tifAppendAPTtoStreet(char* street, FormID form, CopyNumber copy, FieldID apartment) const {
+    if (noSigValue(form, copy, apartment)) return;
+    const std::string number = Utils::VXStringUtils::toUpperCase(Utils::strip(view(form, copy).text(apartment)));
+    Utils::safestrncpy(street, Utils::format("%s APT %s", street, number.c_str()));
+}
+
 double TaxReturn::getAllCopies(FormID form, FieldID field) const {
     const auto& [desc, copies, numbers] = copiesOf(form);
     const std::size_t slot = desc->slotOf(field);

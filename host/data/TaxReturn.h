@@ -88,6 +88,8 @@ public:
     char* formString(char* buffer, FormID form, CopyNumber copy, FieldID field) const;
     // A field's text in at most `width` bytes. A date in fewer than ten has a two-digit year.
     static std::string getText(const FormField& field, std::size_t width);
+    // Adds the apartment, if the field holds one, to the street in a buffer of that size.
+    void tifAppendAPTtoStreet(char* street, FormID form, CopyNumber copy, FieldID apartment) const;
     // The field's sum over all copies of the form.
     double getAllCopies(FormID form, FieldID field) const;
     // Whether the person born on the date in copy 1 of the form is that old at the end of the tax year. By

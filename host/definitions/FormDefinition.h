@@ -20,6 +20,7 @@ constexpr FieldType text(std::uint8_t width) {
 }
 inline constexpr FieldType kDollars = decimal(0);
 inline constexpr FieldType kCents = decimal(2);
+inline constexpr FieldType kPercent{FieldKind::Amount, 0, 0, true};
 inline constexpr FieldType kBox{FieldKind::Box};
 inline constexpr FieldType kDate{FieldKind::Date, 10};
 

@@ -389,7 +389,7 @@ FormDefinition form1Part2() {
         {9, kDollars, "estimatedPayments", "Estimated tax payments and amount applied from 2009"},
         {11, kDollars, "qualifyingChildren", "Number of qualifying children"},
         {12, kDollars, "federalEarnedIncomeCredit", "Federal earned income credit"},
-        {13, kDollars, "earnedIncomePercent", "Percentage of the federal earned income credit"},
+        {13, kPercent, "earnedIncomePercent", "Percentage of the federal earned income credit"},
         {14, kDollars, "earnedIncomeCredit", "Earned income credit"},
         {75647, kDollars, "scheduleFCAmount", "Farmland preservation credit figured on Schedule FC"},
         {75648, kDollars, "scheduleFCAAmount", "Farmland preservation credit figured on Schedule FC-A"},

@@ -334,7 +334,7 @@ FormDefinition form1NPRPart3() {
         {24772, kDollars, "estimatedPayments", "Estimated tax payments and amount applied from 2009"},
         {24774, kDollars, "qualifyingChildren", "Number of qualifying children"},
         {24775, kDollars, "federalEarnedIncomeCredit", "Federal earned income credit"},
-        {24776, kDollars, "earnedIncomePercent", "Percentage of the federal earned income credit"},
+        {24776, kPercent, "earnedIncomePercent", "Percentage of the federal earned income credit"},
         {24777, kDollars, "earnedIncomeCredit", "Earned income credit"},
         {75653, kDollars, "scheduleFCAmount", "Farmland preservation credit from Schedule FC"},
         {75654, kDollars, "scheduleFCAAmount", "Farmland preservation credit from Schedule FC-A"},
