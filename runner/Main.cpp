@@ -22,6 +22,8 @@ struct CommandLine {
         addCheck();
 
         add("print", "Show the forms that print, in print order, and the mailing address", runPrint);
+
+        addEFile();
     }
 
     CLI::App& add(const std::string& name, const std::string& description, Command& command) {
@@ -46,6 +48,14 @@ struct CommandLine {
         instead.add_flag_callback("--efile", chooser(EFileCheck), "Check whether it can be e-filed");
         instead.add_flag_callback("--attachments", chooser(AttachmentList), "List what to attach");
         instead.add_flag_callback("--payment", chooser(PaymentList), "List the payment instructions");
+    }
+
+    void addEFile() {
+        CLI::App& efile = add("efile", "Run the e-file check and, unless refused, write the data files", runEFile);
+        efile.preparse_callback([this](std::size_t) { options.efile = true; });
+        efile.add_option("--out", options.outputFolder, "The folder for federal.tif and state.tif")->required();
+        efile.add_option("--sequence", options.sequence, "The state's position; above 1, it joins the existing state.tif")
+            ->check(CLI::Range(1, 255));
     }
 
     CLI::App app{"Prepares a Wisconsin income tax return for 2010.", "wi2010"};

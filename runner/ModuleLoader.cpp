@@ -55,6 +55,7 @@ ModuleLoader::ModuleLoader(const path& library) : library_(openLibrary(library),
     find(module_.createTaxReturnInstance, "createTaxReturnInstance");
     find(module_.createTaxFormPrinterInstance, "createTaxFormPrinterInstance");
     find(module_.createCalcEngineInstance, "createCalcEngineInstance");
+    find(module_.createTifFileWriterInstance, "createTifFileWriterInstance");
     find(module_.createTaxSummaryReport, "createTaxSummaryReport");
 }
 

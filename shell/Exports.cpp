@@ -3,6 +3,7 @@
 #include "shell/WITaxFormPrinter.h"
 #include "shell/WITaxReturn.h"
 #include "shell/WITaxSummaryReport.h"
+#include "tif/WITifFileWriter.h"
 #include "wicalc/WITaxReturnCalcEngine.h"
 
 using DataMgmt::TaxReturnPtr;
@@ -29,6 +30,12 @@ CalculationMgmt::TaxReturnCalcEngine* createCalcEngineInstance(TaxReturnPtr fede
                                                                TaxFormPrinterPtr printer) {
     return new WICalculationMgmt::WITaxReturnCalcEngine(&objectAs<USTaxReturn>(federal),
                                                         &objectAs<WITaxReturn>(state), printer);
+}
+
+TifWriteMgmt::TifFileWriter* createTifFileWriterInstance(TaxReturnPtr federal, TaxReturnPtr state,
+    CalculationMgmt::TaxReturnCalcEnginePtr engine, TaxFormPrinterPtr printer, AuditMgmt::TaxFormAuditorPtr auditor,
+    DataMgmt::VarnexConfiguration* configuration) {
+    return new WITifWriteMgmt::WITifFileWriter(federal, state, engine, printer, auditor, configuration);
 }
 
 ReportMgmt::TaxSummaryReport* createTaxSummaryReport(TaxReturnPtr state) {
