@@ -1,5 +1,6 @@
 #include "shell/Exports.h"
 
+#include "audit/wisconsin/WITaxFormAuditor.h"
 #include "shell/WITaxFormPrinter.h"
 #include "shell/WITaxReturn.h"
 #include "shell/WITaxSummaryReport.h"
@@ -30,6 +31,14 @@ CalculationMgmt::TaxReturnCalcEngine* createCalcEngineInstance(TaxReturnPtr fede
                                                                TaxFormPrinterPtr printer) {
     return new WICalculationMgmt::WITaxReturnCalcEngine(&objectAs<USTaxReturn>(federal),
                                                         &objectAs<WITaxReturn>(state), printer);
+}
+
+AuditMgmt::TaxFormAuditor* createAuditorInstance(TaxReturnPtr federal, TaxReturnPtr state,
+                                                 DataMgmt::VarnexConfiguration* configuration,
+                                                 CalculationMgmt::TaxReturnCalcEnginePtr engine,
+                                                 TaxFormPrinterPtr printer) {
+    return new WIAuditMgmt::WITaxFormAuditor(&objectAs<USTaxReturn>(federal), &objectAs<WITaxReturn>(state),
+                                             configuration, engine, printer);
 }
 
 TifWriteMgmt::TifFileWriter* createTifFileWriterInstance(TaxReturnPtr federal, TaxReturnPtr state,
