@@ -17,22 +17,38 @@ namespace {
 using std::filesystem::path;
 
 #ifdef _WIN32
-void* openLibrary(const path& library) { return LoadLibraryW(library.c_str()); }
-void closeLibrary(void* library) { FreeLibrary(static_cast<HMODULE>(library)); }
+void* openLibrary(const path& library) {
+    return LoadLibraryW(library.c_str());
+}
+void closeLibrary(void* library) {
+    FreeLibrary(static_cast<HMODULE>(library));
+}
 void* findSymbol(void* library, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
-std::string lastError() { return "error " + std::to_string(GetLastError()); }
+std::string lastError() {
+    return "error " + std::to_string(GetLastError());
+}
 path executable() {
     wchar_t name[MAX_PATH];
     return {name, name + GetModuleFileNameW(nullptr, name, MAX_PATH)};
 }
 #else
-void* openLibrary(const path& library) { return dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL); }
-void closeLibrary(void* library) { dlclose(library); }
-void* findSymbol(void* library, const char* name) { return dlsym(library, name); }
-std::string lastError() { return dlerror(); }
-path executable() { return std::filesystem::read_symlink("/proc/self/exe"); }
+void* openLibrary(const path& library) {
+    return dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+void closeLibrary(void* library) {
+    dlclose(library);
+}
+void* findSymbol(void* library, const char* name) {
+    return dlsym(library, name);
+}
+std::string lastError() {
+    return dlerror();
+}
+path executable() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
 #endif
 
 }  // namespace
@@ -55,6 +71,7 @@ ModuleLoader::ModuleLoader(const path& library) : library_(openLibrary(library),
     find(module_.createTaxReturnInstance, "createTaxReturnInstance");
     find(module_.createTaxFormPrinterInstance, "createTaxFormPrinterInstance");
     find(module_.createCalcEngineInstance, "createCalcEngineInstance");
+    find(module_.createAuditorInstance, "createAuditorInstance");
     find(module_.createTifFileWriterInstance, "createTifFileWriterInstance");
     find(module_.createTaxSummaryReport, "createTaxSummaryReport");
 }
