@@ -191,7 +191,11 @@ void StateTaxReturnCalcEngine::fillDisplayLines(IncomeKind kind, TaxForm& summar
         }
         if (!feedsSummary(key.source, kind)) break;
         const SourceAmounts amounts = readSource(kind, key.source, key.copy);
-        if (amounts.owner == kOwnedBySpouse && !listsSpouse) continue;
+        if (amounts.owner == kOwnedBySpouse && !listsSpouse) {
+            // No line shows this payer any more, and the later lines move up.
+            if (!key.name.empty()) recordPayerName(summary, keyField, key, "");
+            continue;
+        }
 
         char buffer[Utils::kFieldTextSize];
         const std::string_view name = Utils::cut(getBankName(buffer, key.source, key.copy), nameWidth);
