@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "audit/state/SourceDocuments.h"
 #include "audit/wisconsin/FormAudit.h"
 #include "catalogue/federal/PersonalInformation.h"
 #include "catalogue/federal/Statements.h"
@@ -37,18 +38,6 @@ constexpr SpecialCondition kPaperOnlyConditions[] = {
     {14, "Military pay subtraction"},
     {15, "Military spouse"},
     {16, "Schedule RT enclosed"},
-};
-
-struct W2StateLine {
-    FieldID state;
-    FieldID wages;
-};
-
-constexpr W2StateLine kW2StateLines[] = {
-    {FedW2::state1Code, FedW2::state1Wages},
-    {FedW2::state2Code, FedW2::state2Wages},
-    {FedW2::state3Code, FedW2::state3Wages},
-    {FedW2::state4Code, FedW2::state4Wages},
 };
 
 constexpr BankAccountFields kRefundAccount{
@@ -225,8 +214,9 @@ void checkBankName(const FormAudit& c) {
 
 bool wisconsinWagesDifferFromFederal(const DataMgmt::TaxReturn& federal) {
     for (const TaxFormPtr& w2 : federal.getForms(kFormID_FedW2)) {
-        for (const W2StateLine& line : kW2StateLines) {
-            if (w2->text(line.state) == "WI" && w2->getIN(line.wages) != w2->getIN(FedW2::wages)) return true;
+        for (const StateLine& line : kW2Lines) {
+            if (w2->text(line.state) == "WI" && w2->getIN(line.amount) != w2->getIN(FedW2::wages))
+                return true;
         }
     }
     return false;

@@ -63,7 +63,7 @@ void checkQuestions(const FormAudit& c) {
 }
 
 void checkHouseholdIncome(const FormAudit& c) {
-    // Form 1040EZ has no line for social security, so the amount can't be carried over.
+    // Form 1040EZ has no line for social security, so its filers easily leave it out.
     c.note(kAuditBothChecks,
            c.wisconsin.mainFederalFormID() == kFormID_FedForm87 &&
                c.first.noSigValue(ScheduleH::grossSocialSecurity),
