@@ -34,6 +34,7 @@ using Command = ExitStatus(const Invocation&);
 
 ExitStatus runCalc(const Invocation& run);
 ExitStatus runCheck(const Invocation& run);
+ExitStatus runInterview(const Invocation& run);
 ExitStatus runPrint(const Invocation& run);
 ExitStatus runEFile(const Invocation& run);
 

@@ -24,6 +24,8 @@ struct CommandLine {
         add("print", "Show the forms that print, in print order, and the mailing address", runPrint);
 
         addEFile();
+
+        add("interview", "Show the interview's topics and which of them apply", runInterview);
     }
 
     CLI::App& add(const std::string& name, const std::string& description, Command& command) {

@@ -74,6 +74,8 @@ ModuleLoader::ModuleLoader(const path& library) : library_(openLibrary(library),
     find(module_.createAuditorInstance, "createAuditorInstance");
     find(module_.createTifFileWriterInstance, "createTifFileWriterInstance");
     find(module_.createTaxSummaryReport, "createTaxSummaryReport");
+    find(module_.createMacroExpanderInstance, "createMacroExpanderInstance");
+    find(module_.createInterviewHierarchy, "createInterviewHierarchy");
 }
 
 path ModuleLoader::besideExecutable() {

@@ -1,6 +1,8 @@
 #include "shell/Exports.h"
 
 #include "audit/wisconsin/WITaxFormAuditor.h"
+#include "interview/InterviewHierarchy.h"
+#include "interview/StateMacroExpander.h"
 #include "shell/WITaxFormPrinter.h"
 #include "shell/WITaxReturn.h"
 #include "shell/WITaxSummaryReport.h"
@@ -49,4 +51,12 @@ TifWriteMgmt::TifFileWriter* createTifFileWriterInstance(TaxReturnPtr federal, T
 
 ReportMgmt::TaxSummaryReport* createTaxSummaryReport(TaxReturnPtr state) {
     return new WIReportMgmt::WITaxSummaryReport(state);
+}
+
+MacroExpansionMgmt::MacroExpander* createMacroExpanderInstance(TaxReturnPtr first, TaxReturnPtr state) {
+    return new StateMacroExpansionMgmt::StateMacroExpander(first, state);
+}
+
+std::vector<TopicMgmt::TopicDesc*>* createInterviewHierarchy(DataMgmt::TaxDataStore& dataStore) {
+    return buildInterviewHierarchy(dataStore);
 }

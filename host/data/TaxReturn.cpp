@@ -44,6 +44,10 @@ bool TaxReturn::isForm2555Present() const {
 
 void TaxReturn::getFieldDisplayValuePairs(TaxFormPtr&, FormFieldPtr&, Properties::DisplayValuePairs&) {}
 
+std::string TaxReturn::getOfficeLocatorURL(TaxReturnType type) const {
+    return Utils::format("https://www.example.com/offices/%d", static_cast<int>(type));
+}
+
 void TaxReturn::pairWith(TaxReturn& federal) {
     otherReturn_ = &federal;
     federal.otherReturn_ = this;

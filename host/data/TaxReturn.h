@@ -39,6 +39,8 @@ public:
     // The host has no choices of its own for any field, and leaves the list as it is.
     virtual void getFieldDisplayValuePairs(TaxFormPtr& form, FormFieldPtr& field,
                                            Properties::DisplayValuePairs& choices);
+    // The web page that lists the offices which help with a return of that type.
+    virtual std::string getOfficeLocatorURL(TaxReturnType type) const;
 
     const TaxReturnDescPtr& getTaxReturnDescriptor() const { return desc_; }
     TaxReturnType getReturnType() const { return desc_->returnType; }
