@@ -53,10 +53,14 @@ struct CommandLine {
     }
 
     void addEFile() {
-        CLI::App& efile = add("efile", "Run the e-file check and, unless refused, write the data files", runEFile);
+        CLI::App& efile =
+            add("efile", "Run the e-file check and, unless refused, write the data files", runEFile);
         efile.preparse_callback([this](std::size_t) { options.efile = true; });
-        efile.add_option("--out", options.outputFolder, "The folder for federal.tif and state.tif")->required();
-        efile.add_option("--sequence", options.sequence, "The state's position; above 1, it joins the existing state.tif")
+        efile.add_option("--out", options.outputFolder, "The folder for federal.tif and state.tif")
+            ->required();
+        efile
+            .add_option("--sequence", options.sequence,
+                        "The state's position; above 1, it joins the existing state.tif")
             ->check(CLI::Range(1, 255));
     }
 

@@ -44,8 +44,10 @@ AuditMgmt::TaxFormAuditor* createAuditorInstance(TaxReturnPtr federal, TaxReturn
 }
 
 TifWriteMgmt::TifFileWriter* createTifFileWriterInstance(TaxReturnPtr federal, TaxReturnPtr state,
-    CalculationMgmt::TaxReturnCalcEnginePtr engine, TaxFormPrinterPtr printer, AuditMgmt::TaxFormAuditorPtr auditor,
-    DataMgmt::VarnexConfiguration* configuration) {
+                                                         CalculationMgmt::TaxReturnCalcEnginePtr engine,
+                                                         TaxFormPrinterPtr printer,
+                                                         AuditMgmt::TaxFormAuditorPtr auditor,
+                                                         DataMgmt::VarnexConfiguration* configuration) {
     return new WITifWriteMgmt::WITifFileWriter(federal, state, engine, printer, auditor, configuration);
 }
 

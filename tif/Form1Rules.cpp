@@ -69,51 +69,56 @@ void WITifFileWriter::applyForm1Rules(const FormView& form, CopyNumber copy, Fie
 void WITifFileWriter::writeReturnOpening(CopyNumber copy) {
     writeLine("00010.000.001", "WI");
     writeLine("00049.000.001", "O");
-    writeLine("00155.000.001", federalHandle->getFieldAsString(kFormID_FedForm1, copy, kFedForm1FieldIDs.id63));
+    writeLine("00155.000.001",
+              federalHandle->getFieldAsString(kFormID_FedForm1, copy, kFedForm1FieldIDs.id63));
     writeLine("00300.001.001", "1");
     writeAddressLine("00075.000.001", kFormID_WIInfo, 1, Info::street);
     if (wiTaxReturn->view(kFormID_WIInfo).anyYes({Info::marriedSeparately, Info::headOfHousehold})) {
-        writeLines(kFormID_WIInfo, 1, {
-            {"00315.012.001", Info::separateSpouseLastName},
-            {"00315.013.001", Info::separateSpouseFirstName},
-        });
+        writeLines(kFormID_WIInfo, 1,
+                   {
+                       {"00315.012.001", Info::separateSpouseLastName},
+                       {"00315.013.001", Info::separateSpouseFirstName},
+                   });
     }
 }
 
 void WITifFileWriter::writeItemizedDeductionCredit() {
-    writeLines(kFormID_WIForm1Part2, 1, {
-        {"01550.000.001", Form1Part2::medicalExpenses},
-        {"01600.000.001", Form1Part2::interestPaid},
-        {"01610.000.001", Form1Part2::contributions},
-        {"01615.000.001", Form1Part2::casualtyLosses},
-        {"01650.000.001", Form1Part2::itemizedDeductions},
-        {"01660.000.001", Form1Part2::standardDeduction},
-        {"01670.000.001", Form1Part2::excessDeductions},
-        {"01680.000.001", Form1Part2::itemizedDeductionCredit},
-    });
+    writeLines(kFormID_WIForm1Part2, 1,
+               {
+                   {"01550.000.001", Form1Part2::medicalExpenses},
+                   {"01600.000.001", Form1Part2::interestPaid},
+                   {"01610.000.001", Form1Part2::contributions},
+                   {"01615.000.001", Form1Part2::casualtyLosses},
+                   {"01650.000.001", Form1Part2::itemizedDeductions},
+                   {"01660.000.001", Form1Part2::standardDeduction},
+                   {"01670.000.001", Form1Part2::excessDeductions},
+                   {"01680.000.001", Form1Part2::itemizedDeductionCredit},
+               });
 }
 
 void WITifFileWriter::writeMarriedCoupleCredit() {
-    writeLines(kFormID_WIForm1Part2, 1, {
-        {"01690.000.001", Form1Part2::wagesTaxpayer},
-        {"01740.000.001", Form1Part2::wagesSpouse},
-        {"01700.000.001", Form1Part2::selfEmploymentTaxpayer},
-        {"01750.000.001", Form1Part2::selfEmploymentSpouse},
-        {"01710.000.001", Form1Part2::earnedIncomeTaxpayer},
-        {"01760.000.001", Form1Part2::earnedIncomeSpouse},
-        {"01720.000.001", Form1Part2::adjustmentsTaxpayer},
-        {"01770.000.001", Form1Part2::adjustmentsSpouse},
-        {"01730.000.001", Form1Part2::qualifiedIncomeTaxpayer},
-        {"01780.000.001", Form1Part2::qualifiedIncomeSpouse},
-        {"01790.000.001", Form1Part2::smallerQualifiedIncome},
-        {"01800.000.001", Form1Part2::marriedCoupleCredit},
-    });
+    writeLines(kFormID_WIForm1Part2, 1,
+               {
+                   {"01690.000.001", Form1Part2::wagesTaxpayer},
+                   {"01740.000.001", Form1Part2::wagesSpouse},
+                   {"01700.000.001", Form1Part2::selfEmploymentTaxpayer},
+                   {"01750.000.001", Form1Part2::selfEmploymentSpouse},
+                   {"01710.000.001", Form1Part2::earnedIncomeTaxpayer},
+                   {"01760.000.001", Form1Part2::earnedIncomeSpouse},
+                   {"01720.000.001", Form1Part2::adjustmentsTaxpayer},
+                   {"01770.000.001", Form1Part2::adjustmentsSpouse},
+                   {"01730.000.001", Form1Part2::qualifiedIncomeTaxpayer},
+                   {"01780.000.001", Form1Part2::qualifiedIncomeSpouse},
+                   {"01790.000.001", Form1Part2::smallerQualifiedIncome},
+                   {"01800.000.001", Form1Part2::marriedCoupleCredit},
+               });
 }
 
 void WITifFileWriter::applyForm1Part2Rules(FieldID field) {
     if (field == Form1Part2::qualifyingChildren) {
         const long percent = wiTaxReturn->getIN(kFormID_WIForm1Part2, 1, Form1Part2::earnedIncomePercent);
-        if (std::ranges::count(kEarnedIncomePercents, percent) > 0) writeLine("00300.013.001", std::to_string(percent));
+        if (std::ranges::count(kEarnedIncomePercents, percent) > 0)
+            writeLine("00300.013.001", std::to_string(percent));
     } else if (field == Form1Part2::efileSubRecords) {
         write1099GRecords();
         writeEicChildrenRecord();
@@ -126,14 +131,16 @@ void WITifFileWriter::applyNameAddressRules(FieldID field) {
 
     const FormView info = wiTaxReturn->view(kFormID_WIInfo);
     if (info.formYes(Info::marriedJointly)) {
-        writeLines(kFormID_FedInfo, 1, {
-            {"00040.001.001", FedInfo::spouseFirstName},
-            {"00040.002.001", FedInfo::spouseMiddleInitial},
-            {"00040.003.001", FedInfo::spouseLastName},
-            {"00040.004.001", FedInfo::spouseSuffix},
-        });
+        writeLines(kFormID_FedInfo, 1,
+                   {
+                       {"00040.001.001", FedInfo::spouseFirstName},
+                       {"00040.002.001", FedInfo::spouseMiddleInitial},
+                       {"00040.003.001", FedInfo::spouseLastName},
+                       {"00040.004.001", FedInfo::spouseSuffix},
+                   });
     }
-    if (info.formYes(Info::directDepositYes) && wiTaxReturn->view(kFormID_WIForm1Part2).gtZero(Form1Part2::refund)) {
+    if (info.formYes(Info::directDepositYes) &&
+        wiTaxReturn->view(kFormID_WIForm1Part2).gtZero(Form1Part2::refund)) {
         writeLine("00024.000.001", "1");
     }
 }
@@ -143,7 +150,8 @@ void WITifFileWriter::writeRefundIndicator() {
     const FormView balance = wiTaxReturn->view(resident ? kFormID_WIForm1Part2 : kFormID_WIForm1NPRPart3);
     const double refund = balance.getIR(resident ? Form1Part2::refund : Form1NPRPart3::refund);
     const double owed = balance.getIR(resident ? Form1Part2::amountOwed : Form1NPRPart3::amountOwed);
-    const bool deposit = wiTaxReturn->view(kFormID_WINameAddress).anyYes({NameAddress::checking, NameAddress::savings});
+    const bool deposit =
+        wiTaxReturn->view(kFormID_WINameAddress).anyYes({NameAddress::checking, NameAddress::savings});
 
     std::string_view indicator = kOtherBalance;
     if (deposit && refund > 0) {

@@ -99,7 +99,8 @@ std::string saleDate(const std::string& stored) {
 
 void WITifFileWriter::applyScheduleIRules(const FormView& form, FieldID field, char* value) {
     if (field == ScheduleI::page2TaxpayerName &&
-        form.anySigValue({ScheduleI::capitalGainAdjustment, ScheduleI::supplementalGainAdjustment, ScheduleI::otherAdjustments})) {
+        form.anySigValue({ScheduleI::capitalGainAdjustment, ScheduleI::supplementalGainAdjustment,
+                          ScheduleI::otherAdjustments})) {
         writeScheduleIFilers();
     }
 
@@ -116,47 +117,50 @@ void WITifFileWriter::applyScheduleIRules(const FormView& form, FieldID field, c
 }
 
 void WITifFileWriter::writeScheduleIFilers() {
-    writeLines(kFormID_WIInfo, 1, {
-        {"00005.000.001", Info::taxpayerSSN},
-        {"00055.000.001", Info::spouseSSN},
-        {"00060.001.001", Info::taxpayerLastName},
-        {"00060.002.001", Info::taxpayerSuffix},
-        {"00065.001.001", Info::spouseLastName},
-        {"00065.002.001", Info::spouseSuffix},
-        {"00070.001.001", Info::taxpayerFirstName},
-        {"00070.002.001", Info::taxpayerMiddleInitial},
-        {"00070.003.001", Info::spouseFirstName},
-        {"00070.004.001", Info::spouseMiddleInitial},
-    });
+    writeLines(kFormID_WIInfo, 1,
+               {
+                   {"00005.000.001", Info::taxpayerSSN},
+                   {"00055.000.001", Info::spouseSSN},
+                   {"00060.001.001", Info::taxpayerLastName},
+                   {"00060.002.001", Info::taxpayerSuffix},
+                   {"00065.001.001", Info::spouseLastName},
+                   {"00065.002.001", Info::spouseSuffix},
+                   {"00070.001.001", Info::taxpayerFirstName},
+                   {"00070.002.001", Info::taxpayerMiddleInitial},
+                   {"00070.003.001", Info::spouseFirstName},
+                   {"00070.004.001", Info::spouseMiddleInitial},
+               });
 }
 
 void WITifFileWriter::writeScheduleIDeductions() {
-    writeLines(kFormID_WIScheduleI, 1, {
-        {"00650.000.001", ScheduleI::medicalWisconsin},
-        {"00660.000.001", ScheduleI::contributionsFederal},
-        {"00670.000.001", ScheduleI::contributionsWisconsin},
-    });
+    writeLines(kFormID_WIScheduleI, 1,
+               {
+                   {"00650.000.001", ScheduleI::medicalWisconsin},
+                   {"00660.000.001", ScheduleI::contributionsFederal},
+                   {"00670.000.001", ScheduleI::contributionsWisconsin},
+               });
     if (wiTaxReturn->hasSigValue(kFormID_WIScheduleI, 1, ScheduleI::interestFederal)) {
         writeLine("00700.000.001", "INTEREST");
     }
-    writeLines(kFormID_WIScheduleI, 1, {
-        {"00710.000.001", ScheduleI::interestFederal},
-        {"00720.000.001", ScheduleI::interestWisconsin},
-        {"00730.000.001", ScheduleI::deduction1Description},
-        {"00740.000.001", ScheduleI::deduction1Federal},
-        {"00750.000.001", ScheduleI::deduction1Wisconsin},
-        {"00760.000.001", ScheduleI::deduction2Description},
-        {"00770.000.001", ScheduleI::deduction2Federal},
-        {"00780.000.001", ScheduleI::deduction2Wisconsin},
-        {"00790.000.001", ScheduleI::deduction3Description},
-        {"00800.000.001", ScheduleI::deduction3Federal},
-        {"00810.000.001", ScheduleI::deduction3Wisconsin},
-        {"00820.000.001", ScheduleI::deduction4Description},
-        {"00830.000.001", ScheduleI::deduction4Federal},
-        {"00840.000.001", ScheduleI::deduction4Wisconsin},
-        {"00860.000.001", ScheduleI::deduction5Federal},
-        {"00870.000.001", ScheduleI::deduction5Wisconsin},
-    });
+    writeLines(kFormID_WIScheduleI, 1,
+               {
+                   {"00710.000.001", ScheduleI::interestFederal},
+                   {"00720.000.001", ScheduleI::interestWisconsin},
+                   {"00730.000.001", ScheduleI::deduction1Description},
+                   {"00740.000.001", ScheduleI::deduction1Federal},
+                   {"00750.000.001", ScheduleI::deduction1Wisconsin},
+                   {"00760.000.001", ScheduleI::deduction2Description},
+                   {"00770.000.001", ScheduleI::deduction2Federal},
+                   {"00780.000.001", ScheduleI::deduction2Wisconsin},
+                   {"00790.000.001", ScheduleI::deduction3Description},
+                   {"00800.000.001", ScheduleI::deduction3Federal},
+                   {"00810.000.001", ScheduleI::deduction3Wisconsin},
+                   {"00820.000.001", ScheduleI::deduction4Description},
+                   {"00830.000.001", ScheduleI::deduction4Federal},
+                   {"00840.000.001", ScheduleI::deduction4Wisconsin},
+                   {"00860.000.001", ScheduleI::deduction5Federal},
+                   {"00870.000.001", ScheduleI::deduction5Wisconsin},
+               });
 }
 
 void WITifFileWriter::applySaleRules(const FormView& form, FieldID field, char* value) {

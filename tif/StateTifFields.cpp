@@ -51,7 +51,8 @@ bool indicator333(StateTaxReturn& state) {
 
 bool indicator334(StateTaxReturn& state) {
     return returnInfo(state, StateDataMgmt::kInfoKind9) != 0 && balanceOf(state) > 0 &&
-           mirrorHasValue(state, kFormID_FedForm183, kFedForm183FieldIDs.id155, mirrorForm(state, kFormID_FedForm183));
+           mirrorHasValue(state, kFormID_FedForm183, kFedForm183FieldIDs.id155,
+                          mirrorForm(state, kFormID_FedForm183));
 }
 
 // Halves round away from zero. 0, and a text that is no number, give the empty text.
@@ -63,8 +64,8 @@ std::string wholeAmount(const char* text) {
 
 }  // namespace
 
-void StateTifFileWriter::writeTifField(TaxFormPtr handle, const FormID& form, CopyNumber copy, const FieldID& field,
-                                       char* lineCode, char* value) {
+void StateTifFileWriter::writeTifField(TaxFormPtr handle, const FormID& form, CopyNumber copy,
+                                       const FieldID& field, char* lineCode, char* value) {
     bool firstFlag = true;
     bool secondFlag = false;
     if (form == kFormID_FedInfo) {

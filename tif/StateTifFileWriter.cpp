@@ -62,10 +62,12 @@ private:
 
 }  // namespace
 
-StateTifFileWriter::StateTifFileWriter(const DataMgmt::TaxReturnPtr& federal, const DataMgmt::TaxReturnPtr& state,
+StateTifFileWriter::StateTifFileWriter(const DataMgmt::TaxReturnPtr& federal,
+                                       const DataMgmt::TaxReturnPtr& state,
                                        const CalculationMgmt::TaxReturnCalcEnginePtr& engine,
                                        const TaxFormPrintMgmt::TaxFormPrinterPtr& printer,
-                                       const AuditMgmt::TaxFormAuditorPtr& auditor, DataMgmt::VarnexConfiguration* const& settings)
+                                       const AuditMgmt::TaxFormAuditorPtr& auditor,
+                                       DataMgmt::VarnexConfiguration* const& settings)
     : TifFileWriter(federal, state, engine, printer, auditor, settings),
       stateReturn(&objectAs<StateDataMgmt::StateTaxReturn>(state)),
       statePrinter(&objectAs<StateTaxFormPrintMgmt::StateTaxFormPrinter>(printer)),
@@ -79,7 +81,8 @@ bool StateTifFileWriter::writeTifFile(std::uint8_t sequence, DataMgmt::TaxReturn
     appendMode = stateSequence > 1 && dataFile->fileExist();
 
     try {
-        if (openOutput(*dataFile) && writeContents(*dataFile) && output.close() && replaceDataFile(*dataFile)) return true;
+        if (openOutput(*dataFile) && writeContents(*dataFile) && output.close() && replaceDataFile(*dataFile))
+            return true;
     } catch (...) {
         output.discard();
         throw;
@@ -132,7 +135,8 @@ void StateTifFileWriter::writeForms() {
     FormID companionForm;
     FieldID noField;
     stateReturn->mapFederalField(kFormID_FedForm43, kNullFieldID, companionForm, noField);
-    const TaxFormPtr companion = companionForm.isNull() ? TaxFormPtr() : stateReturn->getFormOrCreate(companionForm, 1);
+    const TaxFormPtr companion =
+        companionForm.isNull() ? TaxFormPtr() : stateReturn->getFormOrCreate(companionForm, 1);
     const PrintFlagKeeper keeper(companion, companion && statePrinter->isPrintFlagSet(companionForm, 1));
     if (companion) {
         stateEngine->calcStateForm(companionForm, 1, false, 0, 0, companion);
@@ -216,7 +220,8 @@ std::string StateTifFileWriter::stateAbbreviation() const {
 
 // "WI: 2010.1"
 std::string StateTifFileWriter::stateVersion() const {
-    return stateAbbreviation() + ": " + BusinessMgmt::BusinessMgr::getInstance().getVersion(stateReturn->getTaxReturnDescriptor());
+    return stateAbbreviation() + ": " +
+           BusinessMgmt::BusinessMgr::getInstance().getVersion(stateReturn->getTaxReturnDescriptor());
 }
 
 }  // namespace StateTifWriteMgmt

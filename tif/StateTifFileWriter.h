@@ -14,8 +14,8 @@ namespace StateTifWriteMgmt {
 
 using DataMgmt::TaxFormPtr;
 
-// The electronic-filing data file as every state lays it out: a header, the records of any earlier states, the
-// federal and the state return header, the state's forms in print order, and the federal data section.
+// The electronic-filing data file as every state lays it out: a header, the records of any earlier states,
+// the federal and the state return header, the state's forms in print order, and the federal data section.
 class StateTifFileWriter : public TifWriteMgmt::TifFileWriter {
 public:
     // False when the file can't be written, the federal data file has no data section, or the file to merge
@@ -32,7 +32,8 @@ protected:
     // Throws std::bad_cast unless the handles hold a state's return, engine and printer.
     StateTifFileWriter(const DataMgmt::TaxReturnPtr& federal, const DataMgmt::TaxReturnPtr& state,
                        const CalculationMgmt::TaxReturnCalcEnginePtr& engine,
-                       const TaxFormPrintMgmt::TaxFormPrinterPtr& printer, const AuditMgmt::TaxFormAuditorPtr& auditor,
+                       const TaxFormPrintMgmt::TaxFormPrinterPtr& printer,
+                       const AuditMgmt::TaxFormAuditorPtr& auditor,
                        DataMgmt::VarnexConfiguration* const& settings);
 
     StateDataMgmt::StateTaxReturn* stateReturn;

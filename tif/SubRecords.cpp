@@ -83,45 +83,49 @@ void WITifFileWriter::write1099GRecord(CopyNumber copy, unsigned sequence) {
     outputTifSubHead("WIWI1099G", sequence, false);
     writeLine("00005.000.001", isTaxpayers ? "T" : "S");
     if (statement.formYes(ids.id25)) writeLine("00010.000.001", "X");
-    writeLines(kFormID_Fed1099G, copy, {
-        {"00030.000.001", Fed1099G::payerName},
-        {"00040.000.001", ids.id29},
-        {"00050.000.001", Fed1099G::payerStreet},
-        {"00060.000.001", Fed1099G::payerCity},
-        {"00070.000.001", Fed1099G::payerState},
-        {"00080.000.001", Fed1099G::payerZip},
-        {"00085.000.001", Fed1099G::payerPhone},
-        {"00090.000.001", Fed1099G::payerID},
-    });
+    writeLines(kFormID_Fed1099G, copy,
+               {
+                   {"00030.000.001", Fed1099G::payerName},
+                   {"00040.000.001", ids.id29},
+                   {"00050.000.001", Fed1099G::payerStreet},
+                   {"00060.000.001", Fed1099G::payerCity},
+                   {"00070.000.001", Fed1099G::payerState},
+                   {"00080.000.001", Fed1099G::payerZip},
+                   {"00085.000.001", Fed1099G::payerPhone},
+                   {"00090.000.001", Fed1099G::payerID},
+               });
     writeLines(kFormID_WIInfo, 1, {{"00100.000.001", isTaxpayers ? Info::taxpayerSSN : Info::spouseSSN}});
-    writeLines(kFormID_Fed1099G, copy, {
-        {"00110.001.001", ids.id20719},
-        {"00110.002.001", ids.id20720},
-        {"00110.003.001", ids.id20721},
-        {"00110.004.001", ids.id20722},
-    });
+    writeLines(kFormID_Fed1099G, copy,
+               {
+                   {"00110.001.001", ids.id20719},
+                   {"00110.002.001", ids.id20720},
+                   {"00110.003.001", ids.id20721},
+                   {"00110.004.001", ids.id20722},
+               });
     writeAddressLine("00120.000.001", kFormID_Fed1099G, copy, Fed1099G::recipientStreet);
-    writeLines(kFormID_Fed1099G, copy, {
-        {"00130.000.001", Fed1099G::recipientCity},
-        {"00140.000.001", Fed1099G::recipientState},
-        {"00150.000.001", Fed1099G::recipientZip},
-        {"00160.000.001", ids.id40},
-        {"00170.000.001", Fed1099G::unemployment},
-        {"00180.000.001", ids.id13},
-        {"00190.000.001", ids.id14},
-        {"00200.000.001", ids.id15},
-        {"00220.000.001", ids.id18},
-        {"00230.000.001", ids.id19},
-        {"00240.000.001", ids.id20},
-        {"00250.000.001", Fed1099G::stateTaxWithheld},
-        {"05000.000.001", Fed1099G::stateCode},
-    });
+    writeLines(kFormID_Fed1099G, copy,
+               {
+                   {"00130.000.001", Fed1099G::recipientCity},
+                   {"00140.000.001", Fed1099G::recipientState},
+                   {"00150.000.001", Fed1099G::recipientZip},
+                   {"00160.000.001", ids.id40},
+                   {"00170.000.001", Fed1099G::unemployment},
+                   {"00180.000.001", ids.id13},
+                   {"00190.000.001", ids.id14},
+                   {"00200.000.001", ids.id15},
+                   {"00220.000.001", ids.id18},
+                   {"00230.000.001", ids.id19},
+                   {"00240.000.001", ids.id20},
+                   {"00250.000.001", Fed1099G::stateTaxWithheld},
+                   {"05000.000.001", Fed1099G::stateCode},
+               });
 }
 
 // The record always has the lines of three children.
 void WITifFileWriter::writeEicChildrenRecord() {
     const FormView schedule = federalHandle->view(kFormID_FedEicChild);
-    if (schedule.noSigValue(kFedEicChildFieldIDs.id130) || schedule.noSigValue(FedEicChild::child1FirstName) ||
+    if (schedule.noSigValue(kFedEicChildFieldIDs.id130) ||
+        schedule.noSigValue(FedEicChild::child1FirstName) ||
         !schedule.gtZero(FedEicChild::earnedIncomeCredit)) {
         return;
     }

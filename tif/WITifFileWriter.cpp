@@ -12,8 +12,10 @@ namespace WITifWriteMgmt {
 using StateTifWriteMgmt::setValue;
 
 WITifFileWriter::WITifFileWriter(DataMgmt::TaxReturnPtr federal, DataMgmt::TaxReturnPtr wisconsin,
-                                 CalculationMgmt::TaxReturnCalcEnginePtr engine, TaxFormPrintMgmt::TaxFormPrinterPtr printer,
-                                 AuditMgmt::TaxFormAuditorPtr auditor, DataMgmt::VarnexConfiguration* settings)
+                                 CalculationMgmt::TaxReturnCalcEnginePtr engine,
+                                 TaxFormPrintMgmt::TaxFormPrinterPtr printer,
+                                 AuditMgmt::TaxFormAuditorPtr auditor,
+                                 DataMgmt::VarnexConfiguration* settings)
     : StateTifFileWriter(federal, wisconsin, engine, printer, auditor, settings),
       wiTaxReturn(&SmartPointers::objectAs<WIDataMgmt::WITaxReturn>(wisconsin)) {}
 
@@ -23,7 +25,8 @@ bool WITifFileWriter::writeTifFile(std::uint8_t sequence, DataMgmt::TaxReturnTyp
     return StateTifFileWriter::writeTifFile(sequence, returnType);
 }
 
-void WITifFileWriter::tifStringCleanDispatch(TaxFormPtr, const FormID& form, const FieldID& field, char* value) {
+void WITifFileWriter::tifStringCleanDispatch(TaxFormPtr, const FormID& form, const FieldID& field,
+                                             char* value) {
     const bool writtenUnchanged = (form == kFormID_FedForm131 && field == kFedForm131FieldIDs.id357) ||
                                   (form == kFormID_WIInfo && field == Info::email);
     if (!writtenUnchanged) TifWriteMgmt::tifStringClean(value);
@@ -53,8 +56,8 @@ void WITifFileWriter::tifReformatPhoneDispatch(TaxFormPtr, const FormID&, const 
     TifWriteMgmt::tifReformatPhone(value);
 }
 
-void WITifFileWriter::handleSpecialTifField(TaxFormPtr handle, const FormID& form, CopyNumber copy, FieldID field,
-                                            char*, char* value, bool*, bool*) {
+void WITifFileWriter::handleSpecialTifField(TaxFormPtr handle, const FormID& form, CopyNumber copy,
+                                            FieldID field, char*, char* value, bool*, bool*) {
     if (form == kFormID_WINameAddress) {
         applyNameAddressRules(field);
     } else if (form == kFormID_WIScheduleI) {
@@ -64,7 +67,8 @@ void WITifFileWriter::handleSpecialTifField(TaxFormPtr handle, const FormID& for
     } else if (form == kFormID_WIForm1Part2) {
         applyForm1Part2Rules(field);
     } else if (form == kFormID_WIInfo) {
-        if (field == Info::paperlessOffered && wiTaxReturn->hasSigValue(form, 1, Info::email)) setValue(value, "X");
+        if (field == Info::paperlessOffered && wiTaxReturn->hasSigValue(form, 1, Info::email))
+            setValue(value, "X");
     } else if (form == kFormID_WIScheduleWD) {
         if (field == ScheduleWD::deductibleLoss) makeAmountPositive(value);
     } else if (form == kFormID_StateForm20 || form == kFormID_StateForm21) {

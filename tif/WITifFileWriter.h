@@ -22,21 +22,29 @@ struct FieldLine {
 class WITifFileWriter final : public StateTifWriteMgmt::StateTifFileWriter {
 public:
     WITifFileWriter(DataMgmt::TaxReturnPtr federal, DataMgmt::TaxReturnPtr wisconsin,
-                    CalculationMgmt::TaxReturnCalcEnginePtr engine, TaxFormPrintMgmt::TaxFormPrinterPtr printer,
-                    AuditMgmt::TaxFormAuditorPtr auditor, DataMgmt::VarnexConfiguration* settings);
+                    CalculationMgmt::TaxReturnCalcEnginePtr engine,
+                    TaxFormPrintMgmt::TaxFormPrinterPtr printer, AuditMgmt::TaxFormAuditorPtr auditor,
+                    DataMgmt::VarnexConfiguration* settings);
 
     bool writeTifFile(std::uint8_t sequence, DataMgmt::TaxReturnType returnType) override;
 
-    void tifStringCleanDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) override;
-    void tifCleanNameStringDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) override;
-    void tifCleanAddressStringDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) override;
-    void tifReformatDateDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) override;
-    void tifPassThroughDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) override;
-    void tifEditCodeDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) override;
-    void tifReformatPhoneDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) override;
+    void tifStringCleanDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                char* value) override;
+    void tifCleanNameStringDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                    char* value) override;
+    void tifCleanAddressStringDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                       char* value) override;
+    void tifReformatDateDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                 char* value) override;
+    void tifPassThroughDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                char* value) override;
+    void tifEditCodeDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                             char* value) override;
+    void tifReformatPhoneDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                  char* value) override;
 
-    void handleSpecialTifField(TaxFormPtr handle, const FormID& form, CopyNumber copy, FieldID field, char* lineCode,
-                               char* value, bool* firstFlag, bool* secondFlag) override;
+    void handleSpecialTifField(TaxFormPtr handle, const FormID& form, CopyNumber copy, FieldID field,
+                               char* lineCode, char* value, bool* firstFlag, bool* secondFlag) override;
 
 private:
     void writeLine(std::string_view code, std::string_view text);

@@ -144,7 +144,8 @@ std::string TaxReturn::getText(const FormField& field, std::size_t width) {
 
 void TaxReturn::tifAppendAPTtoStreet(char* street, FormID form, CopyNumber copy, FieldID apartment) const {
     if (noSigValue(form, copy, apartment)) return;
-    const std::string number = Utils::VXStringUtils::toUpperCase(Utils::strip(view(form, copy).text(apartment)));
+    const std::string number =
+        Utils::VXStringUtils::toUpperCase(Utils::strip(view(form, copy).text(apartment)));
     Utils::safestrncpy(street, Utils::format("%s APT %s", street, number.c_str()));
 }
 

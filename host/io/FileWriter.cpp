@@ -28,7 +28,8 @@ bool FileWriter::open(const FileName& name) {
 void FileWriter::putPCLine(std::string_view line) {
     if (stream_ == nullptr) return;
     std::string text(line);
-    std::replace_if(text.begin(), text.end(), [](char c) { return Utils::isControl(c) && c != '\t'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return Utils::isControl(c) && c != '\t'; }, ' ');
     text += "\r\n";
     std::fwrite(text.data(), 1, text.size(), stream_);  // the stream keeps a failure for close()
 }

@@ -29,7 +29,8 @@ void writeMainForm(IOMgmt::FileWriter& output, const DataMgmt::USTaxReturn& fede
 
 }  // namespace
 
-bool writeFederalDataFile(const DataMgmt::USTaxReturn& federal, const DataMgmt::VarnexConfiguration& configuration) {
+bool writeFederalDataFile(const DataMgmt::USTaxReturn& federal,
+                          const DataMgmt::VarnexConfiguration& configuration) {
     IOMgmt::FileWriter output;
     if (!output.open(dataFileName(configuration, DataMgmt::TaxReturnType::Federal))) return false;
     writeHeader(output, configuration.version);

@@ -21,12 +21,19 @@ constexpr std::string_view kServiceCenter = "0";
 TifFileWriter::TifFileWriter(const DataMgmt::TaxReturnPtr& federal, const DataMgmt::TaxReturnPtr& state,
                              const CalculationMgmt::TaxReturnCalcEnginePtr& engine,
                              const TaxFormPrintMgmt::TaxFormPrinterPtr& printer,
-                             const AuditMgmt::TaxFormAuditorPtr& auditor, DataMgmt::VarnexConfiguration* const& settings)
-    : federalHandle(federal), stateHandle(state), configuration(settings), engine_(engine), printer_(printer), auditor_(auditor) {}
+                             const AuditMgmt::TaxFormAuditorPtr& auditor,
+                             DataMgmt::VarnexConfiguration* const& settings)
+    : federalHandle(federal),
+      stateHandle(state),
+      configuration(settings),
+      engine_(engine),
+      printer_(printer),
+      auditor_(auditor) {}
 
 TifFileWriter::~TifFileWriter() = default;
 
-void TifFileWriter::tifCleanAllAlphaSpaceStringDispatch(TaxFormPtr, const FormID&, const FieldID&, char* value) {
+void TifFileWriter::tifCleanAllAlphaSpaceStringDispatch(TaxFormPtr, const FormID&, const FieldID&,
+                                                        char* value) {
     tifCleanAllAlphaSpaceString(value);
 }
 
@@ -43,7 +50,8 @@ bool TifFileWriter::openOutput(const IOMgmt::FileName& name) {
     return output.open(name);
 }
 
-void TifFileWriter::convertTIFForm(bool, const FormID& form, CopyNumber copy, TaxFormPtr handle, std::uint16_t sequence) {
+void TifFileWriter::convertTIFForm(bool, const FormID& form, CopyNumber copy, TaxFormPtr handle,
+                                   std::uint16_t sequence) {
     writeFormRecordHeader(0, sequence);
     for (const DataMgmt::TifFieldDescriptor& line : std::span(*descriptors).subspan(1)) {
         const bool isOwnField = line.form == form;
@@ -52,12 +60,13 @@ void TifFileWriter::convertTIFForm(bool, const FormID& form, CopyNumber copy, Ta
         char value[kTifValueSize];
         Utils::copyText(lineCode, sizeof lineCode, line.text);
         readValue(value, line.form, sourceCopy, line.field, line.valueClass);
-        writeTifField(isOwnField ? handle : stateHandle->getForm(line.form, sourceCopy), line.form, sourceCopy,
-                      line.field, lineCode, value);
+        writeTifField(isOwnField ? handle : stateHandle->getForm(line.form, sourceCopy), line.form,
+                      sourceCopy, line.field, lineCode, value);
     }
 }
 
-void TifFileWriter::readValue(char* value, FormID form, CopyNumber copy, FieldID field, TifValueClass valueClass) {
+void TifFileWriter::readValue(char* value, FormID form, CopyNumber copy, FieldID field,
+                              TifValueClass valueClass) {
     Utils::copyText(value, kTifValueSize, storedText(stateHandle->view(form, copy).getField(field)));
     const TaxFormPtr handle = stateHandle->getForm(form, copy);
     switch (valueClass) {
@@ -76,9 +85,11 @@ void TifFileWriter::outputTifLine(std::string_view lineCode, std::string_view va
     valueSet_.push_back(fieldLine(lineCode, value));
 }
 
-void TifFileWriter::outputTifLine(std::string_view lineCode, FormID form, CopyNumber copy, FieldID field, bool flag) {
+void TifFileWriter::outputTifLine(std::string_view lineCode, FormID form, CopyNumber copy, FieldID field,
+                                  bool flag) {
     char value[kTifValueSize];
-    readValue(value, form, copy, field, usualValueClass(stateHandle->getTaxFormDescriptor(form)->getFieldDesc(field)));
+    readValue(value, form, copy, field,
+              usualValueClass(stateHandle->getTaxFormDescriptor(form)->getFieldDesc(field)));
     outputTifLine(lineCode, value, flag);
 }
 

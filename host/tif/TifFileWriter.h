@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "host/ModuleInterface.h"
 #include "host/audit/TaxFormAuditor.h"
 #include "host/io/FileWriter.h"
 #include "host/utils/Text.h"
@@ -37,14 +36,22 @@ public:
     virtual char* formatTifValue(char* value, std::uint8_t editCode) = 0;
 
     // The value hooks, one for each DataMgmt::TifValueClass. The handle is empty for a missing copy.
-    virtual void tifStringCleanDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) = 0;
-    virtual void tifCleanNameStringDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) = 0;
-    virtual void tifCleanAddressStringDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) = 0;
-    virtual void tifReformatDateDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) = 0;
-    virtual void tifPassThroughDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) = 0;
-    virtual void tifEditCodeDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) = 0;
-    virtual void tifReformatPhoneDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value) = 0;
-    virtual void tifCleanAllAlphaSpaceStringDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field, char* value);
+    virtual void tifStringCleanDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                        char* value) = 0;
+    virtual void tifCleanNameStringDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                            char* value) = 0;
+    virtual void tifCleanAddressStringDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                               char* value) = 0;
+    virtual void tifReformatDateDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                         char* value) = 0;
+    virtual void tifPassThroughDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                        char* value) = 0;
+    virtual void tifEditCodeDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                     char* value) = 0;
+    virtual void tifReformatPhoneDispatch(TaxFormPtr handle, const FormID& form, const FieldID& field,
+                                          char* value) = 0;
+    virtual void tifCleanAllAlphaSpaceStringDispatch(TaxFormPtr handle, const FormID& form,
+                                                     const FieldID& field, char* value);
 
     virtual void handleSpecialTifField(TaxFormPtr handle, const FormID& form, CopyNumber copy, FieldID field,
                                        char* lineCode, char* value, bool* firstFlag, bool* secondFlag) = 0;
@@ -55,7 +62,8 @@ public:
 protected:
     TifFileWriter(const DataMgmt::TaxReturnPtr& federal, const DataMgmt::TaxReturnPtr& state,
                   const CalculationMgmt::TaxReturnCalcEnginePtr& engine,
-                  const TaxFormPrintMgmt::TaxFormPrinterPtr& printer, const AuditMgmt::TaxFormAuditorPtr& auditor,
+                  const TaxFormPrintMgmt::TaxFormPrinterPtr& printer,
+                  const AuditMgmt::TaxFormAuditorPtr& auditor,
                   DataMgmt::VarnexConfiguration* const& settings);
 
     // Starts a fresh file, with no values gathered.
@@ -90,7 +98,8 @@ protected:
     DataMgmt::TifFieldDescriptorListPtr descriptors;  // of the form being converted
 
 private:
-    void readValue(char* value, FormID form, CopyNumber copy, FieldID field, DataMgmt::TifValueClass valueClass);
+    void readValue(char* value, FormID form, CopyNumber copy, FieldID field,
+                   DataMgmt::TifValueClass valueClass);
 
     const CalculationMgmt::TaxReturnCalcEnginePtr engine_;
     const TaxFormPrintMgmt::TaxFormPrinterPtr printer_;

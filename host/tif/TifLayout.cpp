@@ -9,7 +9,8 @@ constexpr std::size_t kRecordNameWidth = 10;
 
 }  // namespace
 
-IOMgmt::FileName dataFileName(const DataMgmt::VarnexConfiguration& configuration, DataMgmt::TaxReturnType returnType) {
+IOMgmt::FileName dataFileName(const DataMgmt::VarnexConfiguration& configuration,
+                              DataMgmt::TaxReturnType returnType) {
     const bool isFederal = returnType == DataMgmt::TaxReturnType::Federal;
     return IOMgmt::FileName(configuration.dataFileFolder / (isFederal ? "federal.tif" : "state.tif"));
 }

@@ -11,7 +11,8 @@
 namespace TifWriteMgmt {
 
 // "federal.tif", or "state.tif", which all the states of one filing share.
-IOMgmt::FileName dataFileName(const DataMgmt::VarnexConfiguration& configuration, DataMgmt::TaxReturnType returnType);
+IOMgmt::FileName dataFileName(const DataMgmt::VarnexConfiguration& configuration,
+                              DataMgmt::TaxReturnType returnType);
 
 struct RecordHead {
     std::string_view name;

@@ -60,7 +60,8 @@ void tifCleanAllAlphaSpaceString(char* value) {
 void tifReformatDate(char* value) {
     const long date = Utils::strDateToNumber(value);
     if (date <= 0) return tifStringClean(value);
-    Utils::safestrncpy(value, Utils::format("%04d-%02d-%02d", Utils::year(date), Utils::month(date), Utils::day(date)));
+    Utils::safestrncpy(
+        value, Utils::format("%04d-%02d-%02d", Utils::year(date), Utils::month(date), Utils::day(date)));
 }
 
 void tifReformatPhone(char* value) {

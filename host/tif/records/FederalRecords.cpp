@@ -8,7 +8,8 @@ using enum DataMgmt::TifValueClass;
 
 RecordDefinition returnHeader() {
     RecordDefinition record("FedForm131", "SYPCRTN 0");
-    record.add({"districtNumber", "officeNumber", "serviceCenter", "state", "refundCode", "id333", "id334", "id357"});
+    record.add({"districtNumber", "officeNumber", "serviceCenter", "state", "refundCode", "id333", "id334",
+                "id357"});
     record.continueWith("FedInfo");
     record.add({"taxpayerSSN", "spouseSSN", {"street", Address}, "state", {"phone", Phone}});
     record.add({"id789", "id790", "id791", "id792", "refund", "amountOwed"});

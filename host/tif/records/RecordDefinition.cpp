@@ -69,7 +69,8 @@ void RecordDefinition::addLine(const DataMgmt::FormFieldDesc& field,
 
 TifFieldDescriptorListPtr findRecord(std::span<const RecordDefinition> records, FormID form) {
     for (const RecordDefinition& record : records) {
-        if (record.form() == form) return TifFieldDescriptorListPtr(new TifFieldDescriptorList(record.lines()));
+        if (record.form() == form)
+            return TifFieldDescriptorListPtr(new TifFieldDescriptorList(record.lines()));
     }
     return TifFieldDescriptorListPtr(new TifFieldDescriptorList);
 }

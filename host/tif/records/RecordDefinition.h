@@ -17,9 +17,9 @@ inline constexpr const char* kContinuation = "DUMMYHDR 0";
 // Collects the lines of one form's record. Forms and fields go by their keys in a return file; an unknown key
 // throws VarnexException.
 //
-// A line's code is its field's number, the last three digits of its form's number, and 101 (102 when the field
-// stands a second time): "00133.255.101" is field 133 of form 255. The codes of the lines that a state module
-// adds all end in 001, so the two can't collide.
+// A line's code is its field's number, the last three digits of its form's number, and 101 (102 when the
+// field stands a second time): "00133.255.101" is field 133 of form 255. The codes of the lines that a state
+// module adds all end in 001, so the two can't collide.
 class RecordDefinition {
 public:
     struct Line {

@@ -12,8 +12,10 @@ using enum DataMgmt::TifValueClass;
 constexpr int kFiledSales = 13;
 
 void addFilers(RecordDefinition& record) {
-    record.add({"taxpayerSSN", {"taxpayerLastName", Name}, {"taxpayerFirstName", Name}, {"taxpayerMiddleInitial", Name}});
-    record.add({"spouseSSN", {"spouseLastName", Name}, {"spouseFirstName", Name}, {"spouseMiddleInitial", Name}});
+    record.add({"taxpayerSSN"});
+    record.add({{"taxpayerLastName", Name}, {"taxpayerFirstName", Name}, {"taxpayerMiddleInitial", Name}});
+    record.add({"spouseSSN"});
+    record.add({{"spouseLastName", Name}, {"spouseFirstName", Name}, {"spouseMiddleInitial", Name}});
     record.add({{"street", Address}, {"apartment", Address}, {"city", Letters}, "state", "zip"});
 }
 
@@ -25,7 +27,8 @@ void addOtherTaxes(RecordDefinition& record) {
 
 void addPayments(RecordDefinition& record) {
     record.add({"taxWithheld", "estimatedPayments"});
-    record.add({"qualifyingChildren", "federalEarnedIncomeCredit", "earnedIncomePercent", "earnedIncomeCredit"});
+    record.add(
+        {"qualifyingChildren", "federalEarnedIncomeCredit", "earnedIncomePercent", "earnedIncomeCredit"});
     record.add({"farmlandCreditFC", "farmlandCreditFCA", "repaymentCredit", "homesteadCredit"});
     record.add({"veteransCredit", "refundableCredits", "totalPayments"});
 }
@@ -46,14 +49,16 @@ RecordDefinition form1() {
     record.add({"federalAGI", "stateWages", "municipalInterest", "capitalGainAddition"});
     record.addRows("additionRow", 5, {"Code", "Amount"});
     record.add({"otherAdditions", "incomeWithAdditions"});
-    record.add({"stateTaxRefund", "usInterest", "unemploymentSubtraction", "socialSecuritySubtraction", "capitalGainSubtraction"});
+    record.add({"stateTaxRefund", "usInterest", "unemploymentSubtraction", "socialSecuritySubtraction",
+                "capitalGainSubtraction"});
     record.addRows("subtractionRow", 5, {"Code", "Amount"});
     record.add({"otherSubtractions", "totalSubtractions", "wisconsinIncome"});
 
     record.add({"standardDeduction", "claimedAsDependent", "incomeAfterDeduction"});
     record.addSpan("exemptionCount", "exemptions");
     record.add({"taxableIncome", "tax", "itemizedDeductionCredit", "armedForcesCredit"});
-    record.add({"rentHeatIncluded", "rentHeatNotIncluded", "rentersCredit", "propertyTaxesPaid", "homeownersCredit"});
+    record.add({"rentHeatIncluded", "rentHeatNotIncluded", "rentersCredit", "propertyTaxesPaid",
+                "homeownersCredit"});
     record.add({"historicRehabilitationCredit", "workingFamiliesCredit", "certainNonrefundableCredits"});
     record.add({"totalCredits", "taxAfterCredits", "minimumTax", "taxWithMinimumTax", "marriedCoupleCredit"});
     record.add({"otherCredits", "otherStateCredit", "otherStateCode", "totalOtherCredits", "netTax"});
@@ -128,7 +133,8 @@ RecordDefinition scheduleH() {
     record.addSpan("age", "spouseNotifiedNo");
 
     record.addSpan("wisconsinIncome", "unemployment");
-    record.add({"socialSecurity", "railroadRetirement", "pensions", "deferredCompensation", "retirementContributions"});
+    record.add({"socialSecurity", "railroadRetirement", "pensions", "deferredCompensation",
+                "retirementContributions"});
     record.addSpan("nontaxableInterest", "page1Income");
     record.addSpan("workersCompensation", "receivedAssistance");
     record.addSpan("propertyTax", "homesteadCredit");
@@ -148,8 +154,10 @@ RecordDefinition rentCertificate() {
 
 RecordDefinition scheduleI() {
     RecordDefinition record("WIScheduleI", "WISCHI 0");
-    record.add({"taxpayerSSN", "federalAGI", "capitalLoss", "capitalGain", "revisedCapitalGain", "capitalGainAdjustment"});
-    record.add({"supplementalLoss", "supplementalGain", "revisedSupplementalGain", "supplementalGainAdjustment", "incomeAfterGains"});
+    record.add({"taxpayerSSN", "federalAGI", "capitalLoss", "capitalGain", "revisedCapitalGain",
+                "capitalGainAdjustment"});
+    record.add({"supplementalLoss", "supplementalGain", "revisedSupplementalGain",
+                "supplementalGainAdjustment", "incomeAfterGains"});
     record.addRows("adjustment", 8, {"Description", "Federal", "Wisconsin", "Difference"});
     record.add({"otherAdjustments", "revisedAGI", {"page2TaxpayerName", Name}, "medicalFederal"});
     return record;
@@ -176,7 +184,8 @@ RecordDefinition scheduleWD() {
 // The amount of a sale stands twice: in the line for a loss, and in the line for a gain.
 RecordDefinition saleWorksheet(const char* form, const char* head) {
     RecordDefinition record(form, head);
-    record.addRows("sale", kFiledSales, {"Description", "Acquired", "Sold", "Price", "Cost", "GainResident", "GainResident"});
+    record.addRows("sale", kFiledSales,
+                   {"Description", "Acquired", "Sold", "Price", "Cost", "GainResident", "GainResident"});
     record.add({"lossesResident", "gainsResident"});
     return record;
 }
@@ -201,10 +210,22 @@ RecordDefinition nameAndAddress() {
 
 DataMgmt::TifFieldDescriptorListPtr wisconsinRecordOf(FormID form) {
     static const RecordDefinition sRecords[] = {
-        form1(), form1Part2(), form1NPR(), form1NPRPart2(), form1NPRPart3(), legalResidence(), scheduleCR(),
-        scheduleH(), rentCertificate(), scheduleI(), scheduleRS(), scheduleWD(),
-        saleWorksheet("StateForm20", "WISALESST 0"), saleWorksheet("StateForm21", "WISALESLT 0"),
-        informationWorksheet(), nameAndAddress(),
+        form1(),
+        form1Part2(),
+        form1NPR(),
+        form1NPRPart2(),
+        form1NPRPart3(),
+        legalResidence(),
+        scheduleCR(),
+        scheduleH(),
+        rentCertificate(),
+        scheduleI(),
+        scheduleRS(),
+        scheduleWD(),
+        saleWorksheet("StateForm20", "WISALESST 0"),
+        saleWorksheet("StateForm21", "WISALESLT 0"),
+        informationWorksheet(),
+        nameAndAddress(),
     };
     return findRecord(sRecords, form);
 }
