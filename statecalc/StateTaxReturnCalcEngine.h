@@ -170,6 +170,7 @@ protected:
 
 private:
     void clearCalculatedFlags();
+    static void fillPersonFieldIDTable();
 
     void layOutPayers(IncomeKind kind, FormID summaryForm, FieldID firstKey, bool recalc);
     void clearFieldsOfCopy(KeyCursor& cursor, int linesNeeded, bool recalc);
@@ -182,7 +183,6 @@ private:
     const FormID interestSummaryFormID;
     const FormID dividendSummaryFormID;
     const FormID incomeSummaryFormID;
-    static void fillPersonFieldIDTable();
 
     // The federal return's direct-deposit choice is proposed only once.
     bool depositDefaultOffered = false;
