@@ -1,5 +1,7 @@
 #include "shell/Exports.h"
 
+#include <typeinfo>
+
 #include "audit/wisconsin/WITaxFormAuditor.h"
 #include "interview/InterviewHierarchy.h"
 #include "interview/StateMacroExpander.h"
@@ -21,6 +23,7 @@ unsigned short compatVersion() {
 
 int createTaxReturnInstance(TaxReturnPtr federal, DataMgmt::TaxReturnDescPtr desc, Utils::StringPoolPtr pool,
                             DataMgmt::TaxReturn** created) {
+    if (!desc || !pool) throw std::bad_cast();
     *created = new WITaxReturn(federal, desc, pool);
     return 0;
 }

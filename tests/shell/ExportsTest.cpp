@@ -28,8 +28,11 @@ TEST(Factories, RefuseAHandleWithoutTheReturnTheyNeed) {
         EXPECT_THROW(createTaxSummaryReport(notWisconsin), std::bad_cast);
         EXPECT_THROW(createMacroExpanderInstance(returns.federal, notWisconsin), std::bad_cast);
     }
+    DataMgmt::TaxReturn* created = nullptr;
+    EXPECT_THROW(createTaxReturnInstance(returns.federal, {}, returns.pool, &created), std::bad_cast);
+    EXPECT_THROW(createTaxReturnInstance(returns.federal, Definitions::wisconsinReturn(), {}, &created),
+                 std::bad_cast);
     for (const TaxReturnPtr& notFederal : {TaxReturnPtr(), returns.state}) {
-        DataMgmt::TaxReturn* created = nullptr;
         EXPECT_THROW(
             createTaxReturnInstance(notFederal, Definitions::wisconsinReturn(), returns.pool, &created),
             std::bad_cast);
