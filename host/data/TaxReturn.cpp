@@ -92,7 +92,7 @@ TaxFormPtr TaxReturn::getFormUVPtr(FormID form, CopyNumber copy, bool create) {
     if (copy >= 1 && copy <= copies.size() && copies[copy - 1]) return copies[copy - 1];
     if (!create || copy < 1 || copy > kMaxCopies || desc->getTypeID().isNull()) return noCopy_;
 
-    const TaxFormPtr created(new TaxForm(desc, copy, holderOf(form).pool_));
+    TaxFormPtr created(new TaxForm(desc, copy, holderOf(form).pool_));
     if (copy > copies.size()) copies.resize(copy, noCopy_);
     copies[copy - 1] = created;
     numbers.insert(std::upper_bound(numbers.begin(), numbers.end(), copy), copy);
