@@ -197,7 +197,17 @@ ReturnFile readReturnFile(const std::filesystem::path& path) {
 }
 
 std::string placeOf(const CopyEntries& copy, const FormFieldDesc& field) {
-    return placeOf(copy) + ", " + (field.name.empty() ? field.numberKey() : field.name);
+    return placeOf(copy) + ", " + field.key();
+}
+
+std::string describe(const FieldValue& value, const FormFieldDesc& field) {
+    if (field.isBoolean()) return value == FieldValue(true) ? "true" : "false";
+    if (field.isAmount()) {
+        const auto* amount = std::get_if<std::int32_t>(&value);
+        return Utils::removeChars(Utils::nStr(amount != nullptr ? *amount : 0, field.type.decimals), ',');
+    }
+    const auto* text = std::get_if<std::string>(&value);
+    return inQuotes(text != nullptr ? *text : "");
 }
 
 }  // namespace Runner

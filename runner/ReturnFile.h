@@ -42,4 +42,7 @@ ReturnFile readReturnFile(const std::filesystem::path& path);
 // "WIForm1, copy 1, propertyTaxes"
 std::string placeOf(const CopyEntries& copy, const DataMgmt::FormFieldDesc& field);
 
+// A value as a return file writes it; an empty one as what its field then reads as.
+std::string describe(const DataMgmt::FieldValue& value, const DataMgmt::FormFieldDesc& field);
+
 }  // namespace Runner

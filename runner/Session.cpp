@@ -9,7 +9,6 @@
 namespace Runner {
 namespace {
 
-using DataMgmt::FieldValue;
 using DataMgmt::FormField;
 using DataMgmt::TaxFormPtr;
 using DataMgmt::TaxReturnPtr;
@@ -46,17 +45,6 @@ std::vector<CopyState> snapshotOf(const DataMgmt::TaxReturn& taxReturn) {
         }
     }
     return snapshot;
-}
-
-// A value as a return file writes it. An empty field is shown as what it reads as.
-std::string describe(const FieldValue& value, const DataMgmt::FormFieldDesc& field) {
-    if (field.isBoolean()) return value == FieldValue(true) ? "true" : "false";
-    if (field.isAmount()) {
-        const auto* amount = std::get_if<std::int32_t>(&value);
-        return Utils::removeChars(Utils::nStr(amount != nullptr ? *amount : 0, field.type.decimals), ',');
-    }
-    const auto* text = std::get_if<std::string>(&value);
-    return std::string(1, '"').append(text != nullptr ? *text : "").append(1, '"');
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ struct FormFieldDesc {
 
     // "id116": the key that every field has in a return file.
     std::string numberKey() const { return "id" + std::to_string(id.number()); }
+    std::string key() const { return name.empty() ? numberKey() : name; }
     std::string displayLabel() const {
         return label.empty() ? "Field " + std::to_string(id.number()) : label;
     }
