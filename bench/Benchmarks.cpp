@@ -6,7 +6,7 @@
 #include "host/audit/AuditRun.h"
 #include "host/tif/FederalDataFile.h"
 #include "host/tif/TifFileWriter.h"
-#include "runner/CheckCommand.h"
+#include "runner/Check.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ void dataFile(benchmark::State& state, const Runner::ReturnFile& file) {
     session.settle(file);
     session.configuration.dataFileFolder = SCRATCH_FOLDER;
     TifWriteMgmt::writeFederalDataFile(session.federal(), session.configuration);
-    const std::unique_ptr<TifWriteMgmt::TifFileWriter> writer(
-        session.module.createTifFileWriterInstance(session.federalHandle, session.stateHandle, session.engine,
-                                                   session.printer, createAuditor(session), &session.configuration));
+    const std::unique_ptr<TifWriteMgmt::TifFileWriter> writer(session.module.createTifFileWriterInstance(
+        session.federalHandle, session.stateHandle, session.engine, session.printer, createAuditor(session),
+        &session.configuration));
     for ([[maybe_unused]] auto pass : state) {
         if (!writer->writeTifFile(1, session.state().getReturnType())) {
             state.SkipWithError("the data file can't be written");
@@ -49,7 +49,8 @@ void add(const std::string& name, void (*measure)(benchmark::State&, const Runne
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const std::string name : {"resident", "renter", "investor", "part-year", "nonresident", "findings", "efile"}) {
+    for (const std::string name :
+         {"resident", "renter", "investor", "part-year", "nonresident", "findings", "efile"}) {
         const Runner::ReturnFile file = Bench::example(name);
         add("calculateAll/" + name, calculateAll, file);
         add("errorCheck/" + name, errorCheck, file);
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
         add("calculateAll/payers:" + std::to_string(count), calculateAll, Bench::withPayers(count));
     }
     for (const int count : {1, 10, 100, 250}) {
-        add("calculateAll/saleWorksheets:" + std::to_string(count), calculateAll, Bench::withSaleWorksheets(count));
+        add("calculateAll/saleWorksheets:" + std::to_string(count), calculateAll,
+            Bench::withSaleWorksheets(count));
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -55,7 +55,8 @@ void writeText(const Invocation& run, const TaxSummaryReport& report) {
 }  // namespace
 
 ExitStatus runCalc(const Invocation& run) {
-    const std::unique_ptr<TaxSummaryReport> report(run.session.module.createTaxSummaryReport(run.session.stateHandle));
+    const std::unique_ptr<TaxSummaryReport> report(
+        run.session.module.createTaxSummaryReport(run.session.stateHandle));
     if (run.options.json) {
         writeJson(run, *report);
     } else {

@@ -13,7 +13,8 @@ ExitStatus reportFaults(const Options& options, std::ostream& err) {
     ExitStatus status = kExitDone;
     for (const DataMgmt::Fault& fault : DataMgmt::takeFaults()) {
         err << "wi2010: " << options.file.string() << ": " << fault.message << '\n';
-        status = std::max(status, fault.kind == DataMgmt::FaultKind::AmountOutOfRange ? kExitBadInput : kExitFault);
+        status = std::max(status,
+                          fault.kind == DataMgmt::FaultKind::AmountOutOfRange ? kExitBadInput : kExitFault);
     }
     return status;
 }

@@ -25,7 +25,9 @@ public:
     bool null() override { return add(Type::Null, {}); }
     bool boolean(bool value) override { return add(Type::Boolean, value ? "true" : "false"); }
     bool number_integer(number_integer_t value) override { return add(Type::Number, std::to_string(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return add(Type::Number, std::to_string(value)); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return add(Type::Number, std::to_string(value));
+    }
     bool number_float(number_float_t, const string_t& written) override { return add(Type::Number, written); }
     bool string(string_t& value) override { return add(Type::Text, value); }
     bool binary(binary_t&) override { return false; }
@@ -39,11 +41,13 @@ public:
     bool end_array() override { return close(); }
 
     // The parser's own message isn't used: it quotes the input, which may be an identifying number.
-    bool parse_error(std::size_t charactersRead, const std::string&, const nlohmann::json::exception&) override {
+    bool parse_error(std::size_t charactersRead, const std::string&,
+                     const nlohmann::json::exception&) override {
         const std::string_view before = json_.substr(0, charactersRead > 0 ? charactersRead - 1 : 0);
         const std::size_t line = 1 + std::count(before.begin(), before.end(), '\n');
         const std::size_t lineStart = line == 1 ? 0 : before.rfind('\n') + 1;
-        throw InputError(Utils::format("line %zu, column %zu: not valid JSON", line, before.size() - lineStart + 1));
+        throw InputError(
+            Utils::format("line %zu, column %zu: not valid JSON", line, before.size() - lineStart + 1));
     }
 
 private:

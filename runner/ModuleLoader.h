@@ -10,7 +10,8 @@ namespace Runner {
 // The module's library, loaded for as long as this object lives; so it must outlive what the module created.
 class ModuleLoader {
 public:
-    // Throws InputError when the library can't be loaded, and std::runtime_error when it has another interface.
+    // Throws InputError when the library can't be loaded, and std::runtime_error when it has another
+    // interface.
     explicit ModuleLoader(const std::filesystem::path& library);
 
     static std::filesystem::path besideExecutable();

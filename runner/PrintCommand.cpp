@@ -42,7 +42,8 @@ ExitStatus runPrint(const Invocation& run) {
     printer.formsToPrint(forms.data(), count, flag, 0);
     for (const FormID form : std::span(forms).first(count)) {
         for (const DataMgmt::TaxFormPtr& copy : run.session.state().getForms(form)) {
-            if (printer.copyShouldPrint(form, copy->getCopyNumber(), kNullFormID)) printCopy(*copy, printer, run.out);
+            if (printer.copyShouldPrint(form, copy->getCopyNumber(), kNullFormID))
+                printCopy(*copy, printer, run.out);
         }
     }
     printAddress(run, StateDataMgmt::kReturnAddress, "Mail the return to:");

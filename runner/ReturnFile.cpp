@@ -46,7 +46,8 @@ struct Decimal {
     explicit Decimal(const std::string& written) : negative(written.starts_with('-')) {
         const std::size_t e = written.find_first_of("eE");
         const std::string_view mantissa = std::string_view(written).substr(0, e);
-        if (e != std::string::npos) exponent = std::clamp(std::strtoll(&written[e + 1], nullptr, 10), -kFar, kFar);
+        if (e != std::string::npos)
+            exponent = std::clamp(std::strtoll(&written[e + 1], nullptr, 10), -kFar, kFar);
         if (const std::size_t point = mantissa.find('.'); point != std::string_view::npos) {
             exponent -= static_cast<long long>(mantissa.size() - point - 1);
         }
@@ -69,11 +70,13 @@ std::int32_t readAmount(const JsonValue& value, const FormFieldDesc& field, cons
     const int decimals = field.type.decimals;
     const long long zeros = number.exponent + decimals;
     if (zeros < 0) {
-        refuse(place, decimals == 0 ? "expected a whole number" : Utils::format("more than %d decimals", decimals));
+        refuse(place,
+               decimals == 0 ? "expected a whole number" : Utils::format("more than %d decimals", decimals));
     }
     using Limits = std::numeric_limits<std::int32_t>;
     if (static_cast<long long>(number.digits.size()) + zeros <= Limits::digits10 + 1) {
-        const long long units = std::stoll(number.digits + std::string(zeros, '0')) * (number.negative ? -1 : 1);
+        const long long units =
+            std::stoll(number.digits + std::string(zeros, '0')) * (number.negative ? -1 : 1);
         if (units >= Limits::min() && units <= Limits::max()) return static_cast<std::int32_t>(units);
     }
     refuse(place, "the amount is out of range");
@@ -111,7 +114,8 @@ Entry readEntry(const JsonValue& value, const FormFieldDesc& field, const std::s
     if (value.type != Type::Object) return {&field, readValue(value, field, place)};
 
     const std::string mode = value.children.size() == 1 ? value.children.front().key : "";
-    if (mode != "override" && mode != "tentative") refuse(place, "expected one key, \"override\" or \"tentative\"");
+    if (mode != "override" && mode != "tentative")
+        refuse(place, "expected one key, \"override\" or \"tentative\"");
     return {&field, readValue(value.children.front(), field, place),
             mode == "override" ? EntryMode::Override : EntryMode::Tentative};
 }

@@ -7,16 +7,25 @@ namespace WICalculationMgmt {
 namespace {
 
 constexpr FieldID kCreditsBeforeMinimumTax[] = {Credits::otherNonrefundable1, Credits::otherNonrefundable2,
-    Credits::postsecondaryEducation, Credits::waterConsumption};
+                                                Credits::postsecondaryEducation, Credits::waterConsumption};
 
-constexpr FieldID kCreditsAfterMinimumTax[] = {Credits::manufacturersSalesTax, Credits::filmServices,
-    Credits::manufacturingInvestment, Credits::dairyAndLivestock, Credits::fuelPump, Credits::developmentZones,
-    Credits::technologyZone, Credits::economicDevelopment, Credits::angelInvestment, Credits::earlyStageSeed,
-    Credits::internetEquipment, Credits::jobsTax};
+constexpr FieldID kCreditsAfterMinimumTax[] = {Credits::manufacturersSalesTax,
+                                               Credits::filmServices,
+                                               Credits::manufacturingInvestment,
+                                               Credits::dairyAndLivestock,
+                                               Credits::fuelPump,
+                                               Credits::developmentZones,
+                                               Credits::technologyZone,
+                                               Credits::economicDevelopment,
+                                               Credits::angelInvestment,
+                                               Credits::earlyStageSeed,
+                                               Credits::internetEquipment,
+                                               Credits::jobsTax};
 
-constexpr FieldID kRefundableCredits[] = {Credits::enterpriseZoneJobs, Credits::dairyManufacturing,
-    Credits::dairyCooperatives, Credits::meatProcessing, Credits::refundableFilmServices,
-    Credits::refundableFilmCompany, Credits::woodyBiomass, Credits::foodProcessing};
+constexpr FieldID kRefundableCredits[] = {Credits::enterpriseZoneJobs,     Credits::dairyManufacturing,
+                                          Credits::dairyCooperatives,      Credits::meatProcessing,
+                                          Credits::refundableFilmServices, Credits::refundableFilmCompany,
+                                          Credits::woodyBiomass,           Credits::foodProcessing};
 
 }  // namespace
 
@@ -32,7 +41,8 @@ void WITaxReturnCalcEngine::computeCreditsWorksheet(TaxFormPtr form, CopyNumber,
 
     c.form.setValueToSumOf(Credits::certainNonrefundableCredits, kCreditsBeforeMinimumTax);
     c.form.setValueToSumOf(Credits::otherCredits, kCreditsAfterMinimumTax);
-    c.form.plus2(Credits::totalNonrefundableCredits, Credits::certainNonrefundableCredits, Credits::otherCredits);
+    c.form.plus2(Credits::totalNonrefundableCredits, Credits::certainNonrefundableCredits,
+                 Credits::otherCredits);
     c.form.setValueToSumOf(Credits::refundableCredits, kRefundableCredits);
 
     if (c.form.gtZero(Credits::certainNonrefundableCredits) || c.form.gtZero(Credits::otherCredits) ||

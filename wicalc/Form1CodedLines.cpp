@@ -152,13 +152,15 @@ double fillAdjustmentRows(TaxForm& form, std::span<const AdjustmentCodeEntry> en
 }  // namespace
 
 void listOtherAdditions(TaxForm& form) {
-    form.assignIR(Form1::totalOtherAdditions,
-                  fillAdjustmentRows(form, otherAdditionEntries, otherAdditionRows, Form1::moreThanFiveAdditions));
+    form.assignIR(
+        Form1::totalOtherAdditions,
+        fillAdjustmentRows(form, otherAdditionEntries, otherAdditionRows, Form1::moreThanFiveAdditions));
 }
 
 void listOtherSubtractions(TaxForm& form) {
     form.assignIR(Form1::totalOtherSubtractions,
-                  fillAdjustmentRows(form, otherSubtractionEntries, otherSubtractionRows, Form1::moreThanFiveSubtractions));
+                  fillAdjustmentRows(form, otherSubtractionEntries, otherSubtractionRows,
+                                     Form1::moreThanFiveSubtractions));
 }
 
 }  // namespace WICalculationMgmt

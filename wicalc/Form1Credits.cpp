@@ -81,7 +81,8 @@ void addUpPayments(const MainFormContext& c) {
     c.form.assignIR(Form1Part2::taxWithheld, c.wisconsin.getStateTaxWithheldNoLocal(c.status));
     c.form.assignIR(Form1Part2::estimatedPayments, totalEstimatedPayments(c));
     takeRefundableCredits(c);
-    c.form.setValueToSumOf(Form1Part2::totalPayments,
+    c.form.setValueToSumOf(
+        Form1Part2::totalPayments,
         {Form1Part2::taxWithheld, Form1Part2::estimatedPayments, Form1Part2::earnedIncomeCredit,
          Form1Part2::farmlandCreditFC, Form1Part2::farmlandCreditFCA, Form1Part2::repaymentCredit,
          Form1Part2::homesteadCredit, Form1Part2::veteransCredit, Form1Part2::refundableCredits});

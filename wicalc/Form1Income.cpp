@@ -26,7 +26,8 @@ struct FarmLossStep {
 };
 
 constexpr FarmLossStep kFarmLossSteps[] = {
-    {75000, 20000}, {100000, 17500}, {150000, 15000}, {200000, 12500}, {250000, 10000}, {300000, 7500}, {600000, 5000},
+    {75000, 20000},  {100000, 17500}, {150000, 15000}, {200000, 12500},
+    {250000, 10000}, {300000, 7500},  {600000, 5000},
 };
 
 struct AddedCredit {
@@ -54,7 +55,8 @@ constexpr FilerLines kFilerLines{
     .headOfHouseholdMarried = Form1::headOfHouseholdMarried,
     .taxpayer = {Form1::taxpayerLastName, Form1::taxpayerFirstName, Form1::taxpayerMiddleInitial},
     .spouse = {Form1::spouseLastName, Form1::spouseFirstName, Form1::spouseMiddleInitial},
-    .separateSpouse = {Form1::separateSpouseLastName, Form1::separateSpouseFirstName, Form1::separateSpouseMiddleInitial},
+    .separateSpouse = {Form1::separateSpouseLastName, Form1::separateSpouseFirstName,
+                       Form1::separateSpouseMiddleInitial},
     .taxpayerSSN = Form1::taxpayerSSN,
     .spouseSSN = Form1::spouseSSN,
     .street = Form1::street,
@@ -76,21 +78,25 @@ constexpr FilerLines kFilerLines{
 void fillHeading(const MainFormContext& c) {
     fillFilers(c, kFilerLines);
     c.form.getII(Form1::schoolDistrictNumber, c.info, Info::schoolDistrictNumber);
-    c.fillPageHeader({Form1::page2TaxpayerName, Form1::page2TaxpayerSSN, Form1::page2SpouseName, Form1::page2SpouseSSN});
+    c.fillPageHeader(
+        {Form1::page2TaxpayerName, Form1::page2TaxpayerSSN, Form1::page2SpouseName, Form1::page2SpouseSSN});
     enableFieldIf(c.form, c.view(kFormID_FedForm57).gtZero(kFedForm57FieldIDs.id267), kWIForm1FieldIDs.id217);
 }
 
 void takeFederalIncome(const MainFormContext& c) {
     const FormView scheduleI = c.view(kFormID_WIScheduleI);
-    c.form.assignIR(Form1::federalAGI, scheduleI.formYes(ScheduleI::inUse) ? scheduleI.getIR(ScheduleI::revisedAGI)
-                                                                           : c.federal(PCTypes::AdjustedGrossIncome));
+    c.form.assignIR(Form1::federalAGI, scheduleI.formYes(ScheduleI::inUse)
+                                           ? scheduleI.getIR(ScheduleI::revisedAGI)
+                                           : c.federal(PCTypes::AdjustedGrossIncome));
     c.form.assignIR(Form1::stateWages, c.wisconsin.getAllStateWages(c.filingStatus()));
 }
 
 void addMunicipalInterest(const MainFormContext& c) {
     c.form.assignIR(Form1::municipalInterestReceived, totalMunicipalInterest(c));
-    c.form.minII(Form1::exemptMunicipalInterest, Form1::exemptMunicipalInterest, Form1::municipalInterestReceived);
-    c.form.minusII(Form1::taxableMunicipalInterest, Form1::municipalInterestReceived, Form1::exemptMunicipalInterest);
+    c.form.minII(Form1::exemptMunicipalInterest, Form1::exemptMunicipalInterest,
+                 Form1::municipalInterestReceived);
+    c.form.minusII(Form1::taxableMunicipalInterest, Form1::municipalInterestReceived,
+                   Form1::exemptMunicipalInterest);
     c.form.assignII(Form1::municipalInterest, Form1::taxableMunicipalInterest);
 }
 
@@ -112,8 +118,8 @@ double steppedIncomeCap(bool filesApart, double income, double losses) {
 
 void addExcessFarmLoss(const MainFormContext& c) {
     const double losses = c.form.sumOf({Form1::farmLoss, Form1::otherFarmLoss});
-    c.form.assignIR(Form1::farmLossLimit,
-                    steppedIncomeCap(c.filesApart(c.filingStatus()), c.form.getIR(Form1::nonfarmIncome), losses));
+    c.form.assignIR(Form1::farmLossLimit, steppedIncomeCap(c.filesApart(c.filingStatus()),
+                                                           c.form.getIR(Form1::nonfarmIncome), losses));
     c.form.maxRR(Form1::excessFarmLoss, losses - c.form.getIR(Form1::farmLossLimit), 0);
     c.form.assignII(Form1::farmLossAddition, Form1::excessFarmLoss);
 }
@@ -128,7 +134,8 @@ void addFederalNetOperatingLoss(const MainFormContext& c) {
 // A lump sum taxed on federal Form 4972 is not in federal income. Each spouse has a form of their own.
 void addLumpSumDistribution(const MainFormContext& c) {
     const auto reported = [&c](FieldID line) {
-        return c.joint() ? c.wisconsin.getAllCopies(kFormID_FedForm39, line) : c.view(kFormID_FedForm39).getIR(line);
+        return c.joint() ? c.wisconsin.getAllCopies(kFormID_FedForm39, line)
+                         : c.view(kFormID_FedForm39).getIR(line);
     };
     c.form.assignIR(Form1::lumpSumAddition, reported(FedForm39::capitalGainPart) +
                                                 reported(FedForm39::ordinaryIncomePart) -
@@ -153,19 +160,22 @@ void addAdditions(const MainFormContext& c) {
                     capitalGainAdjustment(c, ScheduleWD::lossAddition, ScheduleWD::gainAddition));
     addOtherAdditions(c);
 
-    const double additions = c.form.sumOf({Form1::municipalInterest, Form1::capitalGainAddition, Form1::otherAdditions});
+    const double additions =
+        c.form.sumOf({Form1::municipalInterest, Form1::capitalGainAddition, Form1::otherAdditions});
     c.form.assignIR(Form1::incomeWithAdditions, c.form.getIR(Form1::federalAGI) + additions);
     c.form.assignIR(Form1::totalAdditions, additions);
 }
 
 // An adjustment that would take the amount below 0 gives all the federal interest and dividends instead.
 void subtractUSInterest(const MainFormContext& c) {
-    const double reported = c.wisconsin.getAllCopies(kFormID_StateForm3, DividendSummary::usObligationsFederal) +
-                            c.wisconsin.getAllCopies(kFormID_StateForm2, InterestSummary::netUSObligationsFederal);
+    const double reported =
+        c.wisconsin.getAllCopies(kFormID_StateForm3, DividendSummary::usObligationsFederal) +
+        c.wisconsin.getAllCopies(kFormID_StateForm2, InterestSummary::netUSObligationsFederal);
     c.form.maxRR(Form1::usInterestReported, reported, 0);
     const double adjusted = c.form.sumOf({Form1::usInterestAdjustment, Form1::usInterestReported});
-    c.form.assignIR(Form1::usInterestTotal,
-                    adjusted >= 0 ? adjusted : c.federal(PCTypes::OrdinaryDividends) + c.federal(PCTypes::TaxableInterest));
+    c.form.assignIR(Form1::usInterestTotal, adjusted >= 0 ? adjusted
+                                                          : c.federal(PCTypes::OrdinaryDividends) +
+                                                                c.federal(PCTypes::TaxableInterest));
     c.form.assignII(Form1::usInterest, Form1::usInterestTotal);
 }
 
@@ -233,9 +243,10 @@ void takeSubtractions(const MainFormContext& c) {
                     capitalGainAdjustment(c, ScheduleWD::lossSubtraction, ScheduleWD::gainSubtraction));
     takeOtherSubtractions(c);
 
-    c.form.setValueToSumOf(Form1::totalSubtractions,
-                           {Form1::stateTaxRefund, Form1::usInterest, Form1::unemploymentSubtraction,
-                            Form1::socialSecuritySubtraction, Form1::capitalGainSubtraction, Form1::otherSubtractions});
+    c.form.setValueToSumOf(
+        Form1::totalSubtractions,
+        {Form1::stateTaxRefund, Form1::usInterest, Form1::unemploymentSubtraction,
+         Form1::socialSecuritySubtraction, Form1::capitalGainSubtraction, Form1::otherSubtractions});
     c.form.minusII(Form1::wisconsinIncome, Form1::incomeWithAdditions, Form1::totalSubtractions);
 }
 

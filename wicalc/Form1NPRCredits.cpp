@@ -91,10 +91,13 @@ bool hasFullYearResident(const MainFormContext& c) {
 }
 
 void takeArmedForcesCredit(const MainFormContext& c) {
-    limitArmedForcesCredit(c.form, c.info.formYes(Info::taxpayerFullYearResident), Page3::armedForcesCreditTaxpayer);
-    limitArmedForcesCredit(c.form, c.info.formYes(Info::spouseFullYearResident), Page3::armedForcesCreditSpouse);
+    limitArmedForcesCredit(c.form, c.info.formYes(Info::taxpayerFullYearResident),
+                           Page3::armedForcesCreditTaxpayer);
+    limitArmedForcesCredit(c.form, c.info.formYes(Info::spouseFullYearResident),
+                           Page3::armedForcesCreditSpouse);
     if (hasFullYearResident(c)) {
-        c.form.plus2(Page3::armedForcesCreditTotal, Page3::armedForcesCreditTaxpayer, Page3::armedForcesCreditSpouse);
+        c.form.plus2(Page3::armedForcesCreditTotal, Page3::armedForcesCreditTaxpayer,
+                     Page3::armedForcesCreditSpouse);
         c.form.assignII(Page3::armedForcesCredit, Page3::armedForcesCreditTotal);
     } else {
         c.form.makeProtectedAndSetNull({Page3::armedForcesCreditTotal, Page3::armedForcesCredit});
@@ -119,8 +122,9 @@ void applyCreditsBeforeMinimumTax(const MainFormContext& c, const FormView& cred
     c.form.assignIR(Page3::proratedTax, page2.getIR(Page2::proratedTax));
     takeArmedForcesCredit(c);
     takeWorkingFamiliesCredit(c, page2);
-    c.form.setValueToSumOf(Page3::miscellaneousCredits, {Page3::scheduleHRAmount, Page3::armedForcesCredit,
-                                                         Page3::repaymentCreditAmount, Page3::advanceEarnedIncomeCredit});
+    c.form.setValueToSumOf(Page3::miscellaneousCredits,
+                           {Page3::scheduleHRAmount, Page3::armedForcesCredit, Page3::repaymentCreditAmount,
+                            Page3::advanceEarnedIncomeCredit});
     c.form.getII(Page3::certainNonrefundableCredits, credits, Credits::certainNonrefundableCredits);
     c.form.assignIR(Page3::totalCredits,
                     c.firstCopy.sumOf({Page3::armedForcesCredit, Page3::historicRehabilitationCredit,
@@ -144,13 +148,15 @@ void applyCreditsAfterMinimumTax(const MainFormContext& c, const FormView& credi
     c.form.getII(Page3::otherCredits, credits, Credits::otherCredits);
     askAboutOtherState(c);
     takeOtherStateCredit(c, kOtherStateLines, c.firstCopy);
-    c.form.plus3(Page3::totalOtherCredits, Page3::otherCredits, Page3::marriedCoupleCredit, Page3::otherStateCredit);
+    c.form.plus3(Page3::totalOtherCredits, Page3::otherCredits, Page3::marriedCoupleCredit,
+                 Page3::otherStateCredit);
     c.form.minusIIge0(Page3::netTax, Page3::taxWithMinimumTax, Page3::totalOtherCredits);
 }
 
 // A nonresident owes none, unless filing with a spouse who lived in Wisconsin.
 void addUseTax(const MainFormContext& c) {
-    const bool nonresident = c.view(kFormID_WIForm1NPR).anyYes({Page1::nonresidentTaxpayer, Page1::nonresidentSpouse});
+    const bool nonresident =
+        c.view(kFormID_WIForm1NPR).anyYes({Page1::nonresidentTaxpayer, Page1::nonresidentSpouse});
     if (nonresident && !c.info.formYes(Info::separateDomiciles)) {
         c.form.makeProtectedAndSetNull(Page3::purchases);
         c.form.setNull(Page3::useTax);
@@ -161,7 +167,8 @@ void addUseTax(const MainFormContext& c) {
 
 // Only Form 1040 carries the federal penalty taxes, and a nonresident couple owes Wisconsin nothing on them.
 void addRetirementPenalty(const MainFormContext& c) {
-    const bool nonresidentCouple = c.info.formYes(Info::taxpayerNonresident) && c.info.formYes(Info::spouseNonresident);
+    const bool nonresidentCouple =
+        c.info.formYes(Info::taxpayerNonresident) && c.info.formYes(Info::spouseNonresident);
     const bool applies = !nonresidentCouple && c.mainFederalForm == kFormID_FedForm1;
     enableFieldIf(c.form, applies, {Page3::otherFederalPenalty5, Page3::addedPenalty1, Page3::addedPenalty2});
     figureRetirementPenalty(c, kRetirementPenaltyLines, applies);
@@ -169,16 +176,17 @@ void addRetirementPenalty(const MainFormContext& c) {
 
 void addOtherTaxes(const MainFormContext& c) {
     addUseTax(c);
-    c.form.setValueToSumOf(Page3::totalDonations,
-        {Page3::stadiumDonation, Page3::endangeredResourcesDonation, Page3::breastCancerDonation, Page3::veteransDonation,
-         Page3::multipleSclerosisDonation, Page3::firefightersDonation, Page3::prostateCancerDonation,
-         Page3::militaryFamilyDonation, Page3::secondHarvestDonation});
+    c.form.setValueToSumOf(
+        Page3::totalDonations,
+        {Page3::stadiumDonation, Page3::endangeredResourcesDonation, Page3::breastCancerDonation,
+         Page3::veteransDonation, Page3::multipleSclerosisDonation, Page3::firefightersDonation,
+         Page3::prostateCancerDonation, Page3::militaryFamilyDonation, Page3::secondHarvestDonation});
     addRetirementPenalty(c);
-    c.form.setValueToSumOf(Page3::repaymentsAndPenalties,
-                           {Page3::otherPenalty1, Page3::scheduleHRAmount, Page3::otherPenalty2, Page3::otherPenalty3});
-    c.form.setValueToSumOf(Page3::totalTax,
-        {Page3::netTax, Page3::recyclingSurcharge, Page3::useTax, Page3::advanceEarnedIncomeCredit,
-         Page3::totalDonations, Page3::retirementPenalty, Page3::repaymentsAndPenalties});
+    c.form.setValueToSumOf(Page3::repaymentsAndPenalties, {Page3::otherPenalty1, Page3::scheduleHRAmount,
+                                                           Page3::otherPenalty2, Page3::otherPenalty3});
+    c.form.setValueToSumOf(Page3::totalTax, {Page3::netTax, Page3::recyclingSurcharge, Page3::useTax,
+                                             Page3::advanceEarnedIncomeCredit, Page3::totalDonations,
+                                             Page3::retirementPenalty, Page3::repaymentsAndPenalties});
 }
 
 void takeHomesteadOrFarmlandCredit(const MainFormContext& c) {
@@ -186,8 +194,9 @@ void takeHomesteadOrFarmlandCredit(const MainFormContext& c) {
     if (hasFullYearResident(c)) {
         chooseHomesteadOrFarmland(c, kHomesteadOrFarmlandLines);
     } else {
-        c.form.makeProtectedAndSetNull({Page3::farmlandTotal, Page3::scheduleHAmount, Page3::homesteadOrFarmland,
-                                        Page3::farmlandCreditFC, Page3::farmlandCreditFCA, Page3::homesteadCredit});
+        c.form.makeProtectedAndSetNull({Page3::farmlandTotal, Page3::scheduleHAmount,
+                                        Page3::homesteadOrFarmland, Page3::farmlandCreditFC,
+                                        Page3::farmlandCreditFCA, Page3::homesteadCredit});
     }
     c.form.plus2(Page3::farmlandCredit, Page3::farmlandCreditFC, Page3::farmlandCreditFCA);
 }
@@ -207,7 +216,8 @@ void addUpPayments(const MainFormContext& c) {
     c.form.assignIR(Page3::estimatedPayments, totalEstimatedPayments(c));
     enableFieldIf(c.form, c.view(kFormID_WIForm1NPR).formYes(Page1::amendedReturn),
                   {Page3::previouslyPaid, Page3::previouslyRefunded});
-    c.form.setValueToSumOf(Page3::totalPayments,
+    c.form.setValueToSumOf(
+        Page3::totalPayments,
         {Page3::taxWithheld, Page3::estimatedPayments, Page3::earnedIncomeCredit, Page3::farmlandCreditFC,
          Page3::farmlandCreditFCA, Page3::repaymentCredit, Page3::homesteadCredit, Page3::veteransCredit,
          Page3::refundableCredits, Page3::previouslyPaid});

@@ -25,7 +25,8 @@ constexpr FilerLines kFilerLines{
     .headOfHouseholdMarried = Form1NPR::headOfHouseholdMarried,
     .taxpayer = {Form1NPR::taxpayerLastName, Form1NPR::taxpayerFirstName, Form1NPR::taxpayerMiddleInitial},
     .spouse = {Form1NPR::spouseLastName, Form1NPR::spouseFirstName, Form1NPR::spouseMiddleInitial},
-    .separateSpouse = {Form1NPR::separateSpouseLastName, Form1NPR::separateSpouseFirstName, Form1NPR::separateSpouseMiddleInitial},
+    .separateSpouse = {Form1NPR::separateSpouseLastName, Form1NPR::separateSpouseFirstName,
+                       Form1NPR::separateSpouseMiddleInitial},
     .taxpayerSSN = Form1NPR::taxpayerSSN,
     .spouseSSN = Form1NPR::spouseSSN,
     .street = Form1NPR::street,
@@ -44,7 +45,8 @@ constexpr FilerLines kFilerLines{
     .specialCondition = Form1NPR::specialCondition,
 };
 
-constexpr FieldID kLumpSumEntries[] = {Form1NPR::lumpSumCapitalGainWisconsin, Form1NPR::lumpSumTaxableWisconsin,
+constexpr FieldID kLumpSumEntries[] = {Form1NPR::lumpSumCapitalGainWisconsin,
+                                       Form1NPR::lumpSumTaxableWisconsin,
                                        Form1NPR::lumpSumEstateTaxWisconsin};
 constexpr FieldID kPensionSubtractions[] = {Form1NPR::pensionSubtraction1, Form1NPR::pensionSubtraction2,
                                             Form1NPR::pensionSubtractions};
@@ -128,8 +130,9 @@ void markResidency(const MainFormContext& c) {
     markFullYearResidents(c);
     markNonresidents(c);
     markPartYearResidents(c);
-    c.form.setXValue(Form1NPR::allNonresident, c.form.xMarked(Form1NPR::nonresidentTaxpayer) &&
-                                                   (!c.joint() || c.form.xMarked(Form1NPR::nonresidentSpouse)));
+    c.form.setXValue(Form1NPR::allNonresident,
+                     c.form.xMarked(Form1NPR::nonresidentTaxpayer) &&
+                         (!c.joint() || c.form.xMarked(Form1NPR::nonresidentSpouse)));
 }
 
 // A resident also owes tax on wages earned elsewhere, so for one the W-2 amount is only a starting value.
@@ -147,10 +150,13 @@ void splitWages(const MainFormContext& c) {
     c.form.minIR(Form1NPR::disabilityExclusion, Form1NPR::disabilityExclusion,
                  disabilityExclusionLimit(c.form.xMarked(Form1NPR::marriedJointly)));
     c.form.minII(kWIForm1NPRFieldIDs.id71596, kWIForm1NPRFieldIDs.id71596, Form1NPR::stateWages);
-    c.form.setValueToSumOf(Form1NPR::wageSubtractions, {Form1NPR::reciprocityWages, kWIForm1NPRFieldIDs.id17232,
-                                                        Form1NPR::disabilityExclusion, kWIForm1NPRFieldIDs.id71596});
+    c.form.setValueToSumOf(Form1NPR::wageSubtractions,
+                           {Form1NPR::reciprocityWages, kWIForm1NPRFieldIDs.id17232,
+                            Form1NPR::disabilityExclusion, kWIForm1NPRFieldIDs.id71596});
     c.form.maxRR(Form1NPR::adjustedStateWages,
-                 c.form.sumOf({Form1NPR::stateWages, Form1NPR::wageAdditions}) - c.form.getIR(Form1NPR::wageSubtractions), 0);
+                 c.form.sumOf({Form1NPR::stateWages, Form1NPR::wageAdditions}) -
+                     c.form.getIR(Form1NPR::wageSubtractions),
+                 0);
     c.form.assignII(Form1NPR::wagesWisconsin, Form1NPR::adjustedStateWages);
 }
 
@@ -171,7 +177,8 @@ void splitRegularInterest(const MainFormContext& c) {
     }
     const double usInterest = c.form.sumOf({Form1NPR::usInterestReported, Form1NPR::usInterestAdjustment});
     c.form.maxRR(Form1NPR::regularInterest, c.form.getIR(Form1NPR::federalReturnInterest) - usInterest, 0);
-    c.form.minII(Form1NPR::regularInterestWisconsin, Form1NPR::regularInterestWisconsin, Form1NPR::regularInterest);
+    c.form.minII(Form1NPR::regularInterestWisconsin, Form1NPR::regularInterestWisconsin,
+                 Form1NPR::regularInterest);
 }
 
 // For nonresidents all of it is exempt.
@@ -182,18 +189,23 @@ void splitMunicipalInterest(const MainFormContext& c) {
     if (allNonresident(c)) {
         c.form.assignII(Form1NPR::exemptMunicipalInterest, Form1NPR::municipalInterestReceived);
     } else {
-        c.form.minII(Form1NPR::exemptMunicipalInterest, Form1NPR::exemptMunicipalInterest, Form1NPR::municipalInterestReceived);
+        c.form.minII(Form1NPR::exemptMunicipalInterest, Form1NPR::exemptMunicipalInterest,
+                     Form1NPR::municipalInterestReceived);
     }
-    c.form.minusII(Form1NPR::taxableMunicipalInterest, Form1NPR::municipalInterestReceived, Form1NPR::exemptMunicipalInterest);
-    c.form.setProtected(Form1NPR::municipalInterestWisconsin, !c.form.gtZero(Form1NPR::taxableMunicipalInterest));
-    c.form.minII(Form1NPR::municipalInterestWisconsin, Form1NPR::municipalInterestWisconsin, Form1NPR::taxableMunicipalInterest);
+    c.form.minusII(Form1NPR::taxableMunicipalInterest, Form1NPR::municipalInterestReceived,
+                   Form1NPR::exemptMunicipalInterest);
+    c.form.setProtected(Form1NPR::municipalInterestWisconsin,
+                        !c.form.gtZero(Form1NPR::taxableMunicipalInterest));
+    c.form.minII(Form1NPR::municipalInterestWisconsin, Form1NPR::municipalInterestWisconsin,
+                 Form1NPR::taxableMunicipalInterest);
     c.form.assignII(Form1NPR::municipalInterest, Form1NPR::municipalInterestWisconsin);
 }
 
 void splitInterest(const MainFormContext& c) {
     splitRegularInterest(c);
     splitMunicipalInterest(c);
-    c.form.plus2(Form1NPR::totalInterestWisconsin, Form1NPR::regularInterestWisconsin, Form1NPR::municipalInterest);
+    c.form.plus2(Form1NPR::totalInterestWisconsin, Form1NPR::regularInterestWisconsin,
+                 Form1NPR::municipalInterest);
     c.form.assignII(Form1NPR::interestWisconsin, Form1NPR::totalInterestWisconsin);
 }
 
@@ -204,7 +216,8 @@ void splitDividends(const MainFormContext& c) {
     c.form.assignIR(Form1NPR::usDividends,
                     c.wisconsin.getAllCopies(kFormID_StateForm3, DividendSummary::usObligationsFederal));
     c.form.minusII(Form1NPR::regularDividends, Form1NPR::federalReturnDividends, Form1NPR::usDividends);
-    c.form.minII(Form1NPR::regularDividendsWisconsin, Form1NPR::regularDividendsWisconsin, Form1NPR::regularDividends);
+    c.form.minII(Form1NPR::regularDividendsWisconsin, Form1NPR::regularDividendsWisconsin,
+                 Form1NPR::regularDividends);
     c.form.assignII(Form1NPR::dividendsWisconsin, Form1NPR::regularDividendsWisconsin);
 }
 
@@ -238,8 +251,10 @@ void splitGains(const MainFormContext& c) {
     c.form.assignIR(Form1NPR::capitalGainWisconsin,
                     carried ? scheduleWD.sumOf({ScheduleWD::taxableGain, ScheduleWD::deductibleLoss}) : 0);
 
-    const double otherGains = revised ? scheduleI.getIR(ScheduleI::revisedSupplementalGain) : c.federal(PCTypes::OtherGains);
-    limitFieldByAmount(c.form, Form1NPR::otherGainsFederal, Form1NPR::otherGainsWisconsin, otherGains, kAnyAmount);
+    const double otherGains =
+        revised ? scheduleI.getIR(ScheduleI::revisedSupplementalGain) : c.federal(PCTypes::OtherGains);
+    limitFieldByAmount(c.form, Form1NPR::otherGainsFederal, Form1NPR::otherGainsWisconsin, otherGains,
+                       kAnyAmount);
 }
 
 double lumpSumTotal(const MainFormContext& c, FieldID line) {
@@ -252,9 +267,11 @@ void splitLumpSum(const MainFormContext& c) {
         c.form.minII(wisconsin, wisconsin, federal);
     };
     c.form.unProtect(kLumpSumEntries);
-    split(FedForm39::capitalGainPart, Form1NPR::lumpSumCapitalGainFederal, Form1NPR::lumpSumCapitalGainWisconsin);
+    split(FedForm39::capitalGainPart, Form1NPR::lumpSumCapitalGainFederal,
+          Form1NPR::lumpSumCapitalGainWisconsin);
     split(FedForm39::ordinaryIncomePart, Form1NPR::lumpSumTaxableFederal, Form1NPR::lumpSumTaxableWisconsin);
-    split(FedForm39::federalEstateTax, Form1NPR::lumpSumEstateTaxFederal, Form1NPR::lumpSumEstateTaxWisconsin);
+    split(FedForm39::federalEstateTax, Form1NPR::lumpSumEstateTaxFederal,
+          Form1NPR::lumpSumEstateTaxWisconsin);
     c.form.assignIR(Form1NPR::lumpSumDistribution,
                     c.form.sumOf({Form1NPR::lumpSumCapitalGainWisconsin, Form1NPR::lumpSumTaxableWisconsin}) -
                         c.form.getIR(Form1NPR::lumpSumEstateTaxWisconsin));
@@ -267,7 +284,8 @@ void closeLumpSum(TaxForm& form) {
 }
 
 void fillPensionWorksheet(const MainFormContext& c, double pensions) {
-    limitFieldByAmount(c.form, Form1NPR::pensionsFederal, Form1NPR::wisconsinPartOfPensions, pensions, kUpToFederalAmount);
+    limitFieldByAmount(c.form, Form1NPR::pensionsFederal, Form1NPR::wisconsinPartOfPensions, pensions,
+                       kUpToFederalAmount);
     if (allNonresident(c)) {
         closeLumpSum(c.form);
     } else {
@@ -293,7 +311,8 @@ void closePensionWorksheet(TaxForm& form) {
 }
 
 void splitPensions(const MainFormContext& c) {
-    const double lumpSum = lumpSumTotal(c, FedForm39::ordinaryIncomePart) + lumpSumTotal(c, FedForm39::capitalGainPart);
+    const double lumpSum =
+        lumpSumTotal(c, FedForm39::ordinaryIncomePart) + lumpSumTotal(c, FedForm39::capitalGainPart);
     const double pensions = c.federal(PCTypes::TaxablePensions);
     c.form.setXValue(Form1NPR::hasLumpSum, lumpSum > 0);
     c.form.assignIR(Form1NPR::pensionsFederal, pensions);
@@ -335,11 +354,13 @@ void splitUnemployment(const MainFormContext& c) {
     c.form.assignIR(Form1NPR::interviewUnemployment, benefits);
     c.form.assignIR(Form1NPR::unemploymentFederal, benefits);
     if (allNonresident(c)) {
-        c.form.makeProtectedAndSetNull({Form1NPR::unemploymentWhileResident, Form1NPR::livedWithSpouse, Form1NPR::livedApart});
+        c.form.makeProtectedAndSetNull(
+            {Form1NPR::unemploymentWhileResident, Form1NPR::livedWithSpouse, Form1NPR::livedApart});
         c.form.setNull({Form1NPR::unemploymentReceived, Form1NPR::unemploymentWisconsin});
         return;
     }
-    limitFieldByAmount(c.form, Form1NPR::unemploymentReceived, Form1NPR::unemploymentWhileResident, benefits, kUpToFederalAmount);
+    limitFieldByAmount(c.form, Form1NPR::unemploymentReceived, Form1NPR::unemploymentWhileResident, benefits,
+                       kUpToFederalAmount);
     askWhetherLivedApart(c);
 
     const double received = c.form.getIR(Form1NPR::unemploymentReceived);
@@ -351,21 +372,25 @@ void splitUnemployment(const MainFormContext& c) {
 void splitOtherIncome(const MainFormContext& c) {
     limitFieldByAmount(c.form, Form1NPR::otherIncomeFederal, Form1NPR::wisconsinPartOfOtherIncome,
                        c.federal(PCTypes::OtherIncome), kAnyAmount);
-    c.form.plus2(Form1NPR::adjustedOtherIncome, Form1NPR::wisconsinPartOfOtherIncome, Form1NPR::otherIncomeAdjustment);
+    c.form.plus2(Form1NPR::adjustedOtherIncome, Form1NPR::wisconsinPartOfOtherIncome,
+                 Form1NPR::otherIncomeAdjustment);
     c.form.assignII(Form1NPR::otherIncomeWisconsin, Form1NPR::adjustedOtherIncome);
-    enableFieldIf(c.form, c.form.getIR(Form1NPR::otherIncomeAdjustment) != 0, Form1NPR::otherIncomeDescription);
+    enableFieldIf(c.form, c.form.getIR(Form1NPR::otherIncomeAdjustment) != 0,
+                  Form1NPR::otherIncomeDescription);
 }
 
 void totalColumns(TaxForm& form) {
     using namespace Form1NPR;
     form.setValueToSumOf(totalIncomeFederal,
-        {wagesFederal, interestFederal, dividendsFederal, stateRefundFederal, alimonyReceivedFederal,
-         businessIncomeFederal, capitalGainFederal, otherGainsFederal, iraDistributionsFederal, pensionsFederal,
-         rentalIncomeFederal, farmIncomeFederal, unemploymentFederal, socialSecurityFederal, otherIncomeFederal});
+                         {wagesFederal, interestFederal, dividendsFederal, stateRefundFederal,
+                          alimonyReceivedFederal, businessIncomeFederal, capitalGainFederal,
+                          otherGainsFederal, iraDistributionsFederal, pensionsFederal, rentalIncomeFederal,
+                          farmIncomeFederal, unemploymentFederal, socialSecurityFederal, otherIncomeFederal});
     form.setValueToSumOf(totalIncomeWisconsin,
-        {wagesWisconsin, interestWisconsin, dividendsWisconsin, alimonyReceivedWisconsin, businessIncomeWisconsin,
-         capitalGainWisconsin, otherGainsWisconsin, iraDistributionsWisconsin, pensionsWisconsin,
-         rentalIncomeWisconsin, farmIncomeWisconsin, unemploymentWisconsin, otherIncomeWisconsin});
+                         {wagesWisconsin, interestWisconsin, dividendsWisconsin, alimonyReceivedWisconsin,
+                          businessIncomeWisconsin, capitalGainWisconsin, otherGainsWisconsin,
+                          iraDistributionsWisconsin, pensionsWisconsin, rentalIncomeWisconsin,
+                          farmIncomeWisconsin, unemploymentWisconsin, otherIncomeWisconsin});
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ constexpr SchoolPropertyTaxLines kSchoolPropertyTaxLines{
 
 void markDependent(const MainFormContext& c) {
     const FormView filers = c.view(kFormID_FedInfo);
-    c.form.setXValue(Page2::claimedAsDependent, filers.formYes(FedInfo::taxpayerIsDependent) ||
-                                                    (c.joint() && filers.formYes(FedInfo::spouseIsDependent)));
+    c.form.setXValue(Page2::claimedAsDependent,
+                     filers.formYes(FedInfo::taxpayerIsDependent) ||
+                         (c.joint() && filers.formYes(FedInfo::spouseIsDependent)));
 }
 
 void splitIraDeduction(const MainFormContext& c) {
@@ -79,8 +80,9 @@ void takeWholeAdjustments(const MainFormContext& c) {
     c.form.assignII(Page2::alimonyPaidWisconsin, Page2::alimonyPaidFederal);
 
     c.form.assignIR(Page2::studentLoanInterestFederal, c.federal(PCTypes::StudentLoanInterest));
-    c.form.assignIR(Page2::studentLoanInterestWisconsin,
-                    c.form.xMarked(Page2::claimedAsDependent) ? 0 : c.form.getIR(Page2::studentLoanInterestFederal));
+    c.form.assignIR(
+        Page2::studentLoanInterestWisconsin,
+        c.form.xMarked(Page2::claimedAsDependent) ? 0 : c.form.getIR(Page2::studentLoanInterestFederal));
 }
 
 void splitEnteredAdjustments(const MainFormContext& c, const FormView& page1) {
@@ -95,14 +97,15 @@ void splitEnteredAdjustments(const MainFormContext& c, const FormView& page1) {
                        c.federal(PCTypes::SelfEmployedHealthInsurance), kAnyAmount);
     const double retirementPlans = c.federal(PCTypes::SelfEmployedRetirementTaxpayer) +
                                    (c.joint() ? c.federal(PCTypes::SelfEmployedRetirementSpouse) : 0);
-    limitFieldByAmount(c.form, Page2::retirementPlansFederal, Page2::retirementPlansWisconsin, retirementPlans,
-                       kUpToFederalAmount);
+    limitFieldByAmount(c.form, Page2::retirementPlansFederal, Page2::retirementPlansWisconsin,
+                       retirementPlans, kUpToFederalAmount);
 }
 
 // What Schedule I adds to income that no other line of this form shows.
 double addedByScheduleI(const FormView& scheduleI) {
     const bool bonusDepreciation = scheduleI.text(ScheduleI::adjustment1Description) == "Bonus Deprec";
-    return scheduleI.sumOf({ScheduleI::entry1Difference, ScheduleI::entry2Difference, ScheduleI::entry3Difference}) +
+    return scheduleI.sumOf(
+               {ScheduleI::entry1Difference, ScheduleI::entry2Difference, ScheduleI::entry3Difference}) +
            (bonusDepreciation ? scheduleI.getIR(ScheduleI::adjustment1Difference) : 0);
 }
 
@@ -111,10 +114,12 @@ void splitOtherAdjustments(const MainFormContext& c, const FormView& scheduleI) 
     if (scheduleI.formYes(ScheduleI::inUse)) {
         c.form.assignIR(Page2::federalReturnOtherAdjustments, deducted);
         c.form.assignIR(Page2::scheduleIDifferences, -addedByScheduleI(scheduleI));
-        c.form.plus2(Page2::revisedOtherAdjustments, Page2::federalReturnOtherAdjustments, Page2::scheduleIDifferences);
+        c.form.plus2(Page2::revisedOtherAdjustments, Page2::federalReturnOtherAdjustments,
+                     Page2::scheduleIDifferences);
         c.form.assignII(Page2::otherAdjustmentsFederal, Page2::revisedOtherAdjustments);
     } else {
-        c.form.setNull({Page2::federalReturnOtherAdjustments, Page2::scheduleIDifferences, Page2::revisedOtherAdjustments});
+        c.form.setNull({Page2::federalReturnOtherAdjustments, Page2::scheduleIDifferences,
+                        Page2::revisedOtherAdjustments});
         c.form.assignIR(Page2::otherAdjustmentsFederal, deducted);
     }
 
@@ -129,22 +134,25 @@ void splitOtherAdjustments(const MainFormContext& c, const FormView& scheduleI) 
 
 void totalAdjustments(TaxForm& form) {
     using namespace Page2;
-    form.setValueToSumOf(totalAdjustmentsFederal,
+    form.setValueToSumOf(
+        totalAdjustmentsFederal,
         {reservistExpensesFederal, movingExpensesFederal, selfEmploymentTaxFederal, retirementPlansFederal,
          healthInsuranceFederal, earlyWithdrawalFederal, alimonyPaidFederal, iraDeductionFederal,
          studentLoanInterestFederal, otherAdjustmentsFederal});
-    form.setValueToSumOf(totalAdjustmentsWisconsin,
-        {reservistExpensesWisconsin, movingExpensesWisconsin, selfEmploymentTaxWisconsin, retirementPlansWisconsin,
-         healthInsuranceWisconsin, earlyWithdrawalWisconsin, alimonyPaidWisconsin, iraDeductionWisconsin,
-         studentLoanInterestWisconsin, otherAdjustmentsWisconsin});
+    form.setValueToSumOf(
+        totalAdjustmentsWisconsin,
+        {reservistExpensesWisconsin, movingExpensesWisconsin, selfEmploymentTaxWisconsin,
+         retirementPlansWisconsin, healthInsuranceWisconsin, earlyWithdrawalWisconsin, alimonyPaidWisconsin,
+         iraDeductionWisconsin, studentLoanInterestWisconsin, otherAdjustmentsWisconsin});
 }
 
 void figureIncome(TaxForm& form, const FormView& page1, const FormView& scheduleI) {
     form.maxRR(Page2::wisconsinIncome,
                page1.getIR(Page1::totalIncomeWisconsin) - form.getIR(Page2::totalAdjustmentsWisconsin), 0);
-    const double federal = scheduleI.formYes(ScheduleI::inUse)
-                               ? scheduleI.getIR(ScheduleI::revisedAGI) - page1.getIR(Page1::wageReduction)
-                               : page1.getIR(Page1::totalIncomeFederal) - form.getIR(Page2::totalAdjustmentsFederal);
+    const double federal =
+        scheduleI.formYes(ScheduleI::inUse)
+            ? scheduleI.getIR(ScheduleI::revisedAGI) - page1.getIR(Page1::wageReduction)
+            : page1.getIR(Page1::totalIncomeFederal) - form.getIR(Page2::totalAdjustmentsFederal);
     form.maxRR(Page2::federalIncome, federal, 0);
 }
 
@@ -163,9 +171,11 @@ double dependentsDeduction(TaxForm& form, const FormView& page1, double regularD
     form.assignIR(Page2::dependentEarnedIncome,
                   page1.sumOf({Page1::wagesFederal, Page1::businessIncomeFederal, Page1::farmIncomeFederal}));
     form.assignIR(Page2::dependentAddition, kDependentDeductionAddition);
-    form.maxRR(Page2::dependentDeductionLimit, form.sumOf({Page2::dependentEarnedIncome, Page2::dependentAddition}),
+    form.maxRR(Page2::dependentDeductionLimit,
+               form.sumOf({Page2::dependentEarnedIncome, Page2::dependentAddition}),
                kDependentDeductionMinimum);
-    form.minII(Page2::dependentStandardDeduction, Page2::dependentDeductionLimit, Page2::regularStandardDeduction);
+    form.minII(Page2::dependentStandardDeduction, Page2::dependentDeductionLimit,
+               Page2::regularStandardDeduction);
     return form.getIR(Page2::dependentStandardDeduction);
 }
 
@@ -175,11 +185,12 @@ void takeStandardDeduction(const MainFormContext& c, const FormView& page1) {
     if (c.form.xMarked(Page2::claimedAsDependent)) {
         deduction = dependentsDeduction(c.form, page1, deduction);
     } else {
-        c.form.setNull({Page2::regularStandardDeduction, Page2::dependentEarnedIncome, Page2::dependentAddition,
-                        Page2::dependentDeductionLimit, Page2::dependentStandardDeduction});
+        c.form.setNull({Page2::regularStandardDeduction, Page2::dependentEarnedIncome,
+                        Page2::dependentAddition, Page2::dependentDeductionLimit,
+                        Page2::dependentStandardDeduction});
     }
-    c.form.setXValue(Page2::nonresidentAlien,
-                     !c.joint() && c.info.anyYes({Info::taxpayerNonresidentAlien, Info::spouseNonresidentAlien}));
+    c.form.setXValue(Page2::nonresidentAlien, !c.joint() && c.info.anyYes({Info::taxpayerNonresidentAlien,
+                                                                           Info::spouseNonresidentAlien}));
     c.form.assignIR(Page2::standardDeduction, c.form.xMarked(Page2::nonresidentAlien) ? 0 : deduction);
     c.form.minusIIge0(Page2::incomeAfterDeduction, Page2::taxBase, Page2::standardDeduction);
 }
@@ -191,9 +202,11 @@ void figureTax(const MainFormContext& c) {
 }
 
 void takeSchoolPropertyTaxCredit(const MainFormContext& c) {
-    const bool livedInWisconsin = c.info.anyYes({Info::taxpayerFullYearResident, Info::spouseFullYearResident,
-                                                 Info::taxpayerPartYearResident, Info::spousePartYearResident});
-    enableFieldIf(c.form, livedInWisconsin, {Page2::rentHeatIncluded, Page2::rentHeatNotIncluded, Page2::propertyTaxesPaid});
+    const bool livedInWisconsin =
+        c.info.anyYes({Info::taxpayerFullYearResident, Info::spouseFullYearResident,
+                       Info::taxpayerPartYearResident, Info::spousePartYearResident});
+    enableFieldIf(c.form, livedInWisconsin,
+                  {Page2::rentHeatIncluded, Page2::rentHeatNotIncluded, Page2::propertyTaxesPaid});
     if (livedInWisconsin) {
         figureSchoolPropertyTaxCredit(c, kSchoolPropertyTaxLines);
     } else {
@@ -204,9 +217,11 @@ void takeSchoolPropertyTaxCredit(const MainFormContext& c) {
 
 // The itemized deduction credit is the one that page 3 figured on its last run.
 void applyCredits(const MainFormContext& c) {
-    c.form.getII(Page2::itemizedDeductionCredit, c.view(kFormID_WIForm1NPRPart3), Form1NPRPart3::itemizedDeductionCredit);
+    c.form.getII(Page2::itemizedDeductionCredit, c.view(kFormID_WIForm1NPRPart3),
+                 Form1NPRPart3::itemizedDeductionCredit);
     takeSchoolPropertyTaxCredit(c);
-    c.form.plus3(Page2::totalCredits, Page2::itemizedDeductionCredit, Page2::rentersCredit, Page2::homeownersCredit);
+    c.form.plus3(Page2::totalCredits, Page2::itemizedDeductionCredit, Page2::rentersCredit,
+                 Page2::homeownersCredit);
     c.form.minusIIge0(Page2::taxAfterCredits, Page2::tax, Page2::totalCredits);
 }
 
@@ -215,7 +230,8 @@ void prorateTax(const MainFormContext& c) {
     c.form.getII(Page2::prorationRatio, c.firstCopy, Page2::ratio);
     const double tax = c.form.getIR(Page2::taxAfterCredits);
     const bool allWisconsin = c.stored(Page2::ratio) == kWholeRatio;
-    c.form.assignIR(Page2::proratedTax, allWisconsin ? tax : prorated(tax, c.form.getIR(Page2::prorationRatio)));
+    c.form.assignIR(Page2::proratedTax,
+                    allWisconsin ? tax : prorated(tax, c.form.getIR(Page2::prorationRatio)));
 }
 
 }  // namespace

@@ -69,19 +69,23 @@ constexpr RetirementPenaltyLines kRetirementPenaltyLines{
 };
 
 double dependentsEarnedIncome(const MainFormContext& c) {
-    const double notEarned = c.view(kFormID_FedForm181).sumOf({FedForm181::excludedWages1, FedForm181::excludedWages2});
+    const double notEarned =
+        c.view(kFormID_FedForm181).sumOf({FedForm181::excludedWages1, FedForm181::excludedWages2});
     const double otherEarnings =
-        c.view(kFormID_FedForm57).sumOf({kFedForm57FieldIDs.id81, kFedForm57FieldIDs.id90, kFedForm57FieldIDs.id91});
+        c.view(kFormID_FedForm57)
+            .sumOf({kFedForm57FieldIDs.id81, kFedForm57FieldIDs.id90, kFedForm57FieldIDs.id91});
     return c.federal(PCTypes::Wages) - notEarned + c.federal(PCTypes::BusinessIncome) +
            c.federal(PCTypes::FarmIncome) + otherEarnings;
 }
 
 void takeStandardDeduction(const MainFormContext& c) {
-    c.form.setXValue(Form1::claimedAsDependent,
-                     c.view(kFormID_FedInfo).anyYes({FedInfo::taxpayerIsDependent, FedInfo::spouseIsDependent}));
+    c.form.setXValue(
+        Form1::claimedAsDependent,
+        c.view(kFormID_FedInfo).anyYes({FedInfo::taxpayerIsDependent, FedInfo::spouseIsDependent}));
     double deduction = standardDeduction(c.stored(Form1::wisconsinIncome), c.status);
     if (c.form.xMarked(Form1::claimedAsDependent)) {
-        const double limit = std::max(dependentsEarnedIncome(c) + kDependentDeductionAddition, kDependentDeductionMinimum);
+        const double limit =
+            std::max(dependentsEarnedIncome(c) + kDependentDeductionAddition, kDependentDeductionMinimum);
         deduction = std::min(deduction, limit);
     }
     c.form.assignIR(Form1::standardDeduction, deduction);
@@ -91,7 +95,8 @@ void takeStandardDeduction(const MainFormContext& c) {
 void takeArmedForcesCredit(const MainFormContext& c) {
     limitArmedForcesCredit(c.form, true, Form1::armedForcesCreditTaxpayer);
     limitArmedForcesCredit(c.form, c.joint(), Form1::armedForcesCreditSpouse);
-    c.form.plus2(Form1::armedForcesCreditTotal, Form1::armedForcesCreditTaxpayer, Form1::armedForcesCreditSpouse);
+    c.form.plus2(Form1::armedForcesCreditTotal, Form1::armedForcesCreditTaxpayer,
+                 Form1::armedForcesCreditSpouse);
     c.form.assignII(Form1::armedForcesCredit, Form1::armedForcesCreditTotal);
 }
 
@@ -100,13 +105,16 @@ void takeWorkingFamiliesCredit(const MainFormContext& c) {
         c.form.zero(Form1::workingFamiliesCredit);
         return;
     }
-    const double earlierCredits = c.firstCopy.sumOf({Form1::itemizedDeductionCredit, Form1::armedForcesCredit,
-                                                     Form1::rentersCredit, Form1::homeownersCredit, Form1::scheduleHRAmount});
+    const double earlierCredits =
+        c.firstCopy.sumOf({Form1::itemizedDeductionCredit, Form1::armedForcesCredit, Form1::rentersCredit,
+                           Form1::homeownersCredit, Form1::scheduleHRAmount});
     c.form.assignIR(Form1::workingFamiliesCredit,
-                    workingFamiliesCreditFor(c.joint(), c.stored(Form1::wisconsinIncome), c.stored(Form1::tax), earlierCredits));
+                    workingFamiliesCreditFor(c.joint(), c.stored(Form1::wisconsinIncome),
+                                             c.stored(Form1::tax), earlierCredits));
 }
 
-void applyCreditsBeforeMinimumTax(const MainFormContext& c, const FormView& laterPages, const FormView& credits) {
+void applyCreditsBeforeMinimumTax(const MainFormContext& c, const FormView& laterPages,
+                                  const FormView& credits) {
     c.form.getII(Form1::itemizedDeductionCredit, laterPages, Form1Part2::itemizedDeductionCredit);
     takeArmedForcesCredit(c);
     figureSchoolPropertyTaxCredit(c, kSchoolPropertyTaxLines);
@@ -119,7 +127,8 @@ void applyCreditsBeforeMinimumTax(const MainFormContext& c, const FormView& late
     c.form.minusIIge0(Form1::taxAfterCredits, Form1::tax, Form1::totalCredits);
 }
 
-void applyCreditsAfterMinimumTax(const MainFormContext& c, const FormView& laterPages, const FormView& credits) {
+void applyCreditsAfterMinimumTax(const MainFormContext& c, const FormView& laterPages,
+                                 const FormView& credits) {
     if (c.joint() && laterPages.formYes(Form1Part2::marriedCoupleCreditYes)) {
         c.form.assignIR(Form1::marriedCoupleCredit, laterPages.getIR(Form1Part2::marriedCoupleCredit));
     } else {
@@ -127,7 +136,8 @@ void applyCreditsAfterMinimumTax(const MainFormContext& c, const FormView& later
     }
     takeOtherStateCredit(c, kOtherStateLines, c.info);
     c.form.getII(Form1::otherCredits, credits, Credits::otherCredits);
-    c.form.plus3(Form1::totalOtherCredits, Form1::otherCredits, Form1::marriedCoupleCredit, Form1::otherStateCredit);
+    c.form.plus3(Form1::totalOtherCredits, Form1::otherCredits, Form1::marriedCoupleCredit,
+                 Form1::otherStateCredit);
     c.form.minusIIge0(Form1::netTax, Form1::taxWithMinimumTax, Form1::totalOtherCredits);
 }
 
@@ -160,22 +170,24 @@ void applyForm1Credits(const MainFormContext& c) {
     applyCreditsAfterMinimumTax(c, laterPages, credits);
 
     c.form.assignIR(Form1::miscellaneousCredits,
-                    c.form.sumOf({Form1::historicRehabilitationCredit, Form1::armedForcesCredit, Form1::advanceEarnedIncomeCredit}) +
+                    c.form.sumOf({Form1::historicRehabilitationCredit, Form1::armedForcesCredit,
+                                  Form1::advanceEarnedIncomeCredit}) +
                         laterPages.getIR(Form1Part2::repaymentCreditAmount));
 }
 
 void addForm1OtherTaxes(const MainFormContext& c) {
     figureUseTax(c, kUseTaxLines);
-    c.form.setValueToSumOf(Form1::totalDonations,
-        {Form1::stadiumDonation, Form1::endangeredResourcesDonation, Form1::breastCancerDonation, Form1::veteransDonation,
-         Form1::multipleSclerosisDonation, Form1::firefightersDonation, Form1::prostateCancerDonation,
-         Form1::militaryFamilyDonation, Form1::secondHarvestDonation});
+    c.form.setValueToSumOf(
+        Form1::totalDonations,
+        {Form1::stadiumDonation, Form1::endangeredResourcesDonation, Form1::breastCancerDonation,
+         Form1::veteransDonation, Form1::multipleSclerosisDonation, Form1::firefightersDonation,
+         Form1::prostateCancerDonation, Form1::militaryFamilyDonation, Form1::secondHarvestDonation});
     addRetirementPenalty(c);
-    c.form.setValueToSumOf(Form1::repaymentsAndPenalties,
-                           {Form1::otherPenalty1, Form1::scheduleHRAmount, Form1::otherPenalty2, Form1::otherPenalty3});
-    c.form.setValueToSumOf(Form1::totalTax,
-        {Form1::netTax, Form1::recyclingSurcharge, Form1::useTax, Form1::advanceEarnedIncomeCredit,
-         Form1::totalDonations, Form1::retirementPenalty, Form1::repaymentsAndPenalties});
+    c.form.setValueToSumOf(Form1::repaymentsAndPenalties, {Form1::otherPenalty1, Form1::scheduleHRAmount,
+                                                           Form1::otherPenalty2, Form1::otherPenalty3});
+    c.form.setValueToSumOf(Form1::totalTax, {Form1::netTax, Form1::recyclingSurcharge, Form1::useTax,
+                                             Form1::advanceEarnedIncomeCredit, Form1::totalDonations,
+                                             Form1::retirementPenalty, Form1::repaymentsAndPenalties});
 }
 
 }  // namespace WICalculationMgmt

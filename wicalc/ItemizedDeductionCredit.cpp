@@ -93,12 +93,14 @@ public:
         take(line, FedItemized::interestPaid, ScheduleI::interestFederal, ScheduleI::interestWisconsin);
     }
     void takeContributions(FieldID line) const {
-        take(line, FedItemized::giftsToCharity, ScheduleI::contributionsFederal, ScheduleI::contributionsWisconsin);
+        take(line, FedItemized::giftsToCharity, ScheduleI::contributionsFederal,
+             ScheduleI::contributionsWisconsin);
     }
 
 private:
     void take(FieldID line, FieldID deducted, FieldID unrevised, FieldID revised) const {
-        if (scheduleI_.formYes(ScheduleI::inUse) && scheduleI_.getIR(unrevised) != scheduleI_.getIR(revised)) {
+        if (scheduleI_.formYes(ScheduleI::inUse) &&
+            scheduleI_.getIR(unrevised) != scheduleI_.getIR(revised)) {
             form_.assignIR(line, scheduleI_.getIR(revised));
         } else {
             form_.getII(line, scheduleA_, deducted);
@@ -133,8 +135,8 @@ void finishWorksheet(TaxForm& form, const WorksheetLines& lines, const Deduction
     figureContributions(form, lines, deductions);
     limitFieldByAmount(form, lines.federalCasualtyLosses, lines.casualtyLosses,
                        deductions.scheduleA().getIR(FedItemized::casualtyLosses), kUpToFederalAmount);
-    form.setValueToSumOf(lines.itemizedDeductions,
-                         {lines.medicalExpenses, lines.interestPaid, lines.contributions, lines.casualtyLosses});
+    form.setValueToSumOf(lines.itemizedDeductions, {lines.medicalExpenses, lines.interestPaid,
+                                                    lines.contributions, lines.casualtyLosses});
     form.minusIIge0(lines.excessDeductions, lines.itemizedDeductions, lines.standardDeduction);
     form.timesIR(lines.credit, lines.excessDeductions, kItemizedDeductionCreditRate);
 }
@@ -150,7 +152,8 @@ void figureForm1MedicalExpenses(TaxForm& form, const FormView& form1, const Dedu
         form.setNull({medicalInsuranceSubtracted, longTermCareSubtracted});
     }
     const double subtracted = form.sumOf({medicalInsuranceSubtracted, longTermCareSubtracted});
-    form.maxRR(netMedicalExpenses, form.sumOf({federalMedicalExpenses, longTermCareAdjustment}) - subtracted, 0);
+    form.maxRR(netMedicalExpenses, form.sumOf({federalMedicalExpenses, longTermCareAdjustment}) - subtracted,
+               0);
     form.assignII(medicalExpenses, netMedicalExpenses);
 }
 
@@ -158,7 +161,8 @@ void figureForm1MedicalExpenses(TaxForm& form, const FormView& form1, const Dedu
 void figureForm1NPRMedicalExpenses(TaxForm& form, const Deductions& deductions) {
     using namespace Form1NPRPart3;
     deductions.takeMedical(federalMedicalExpenses);
-    enableFieldIf(form, form.gtZero(federalMedicalExpenses), {medicalInsuranceSubtracted, longTermCareSubtracted});
+    enableFieldIf(form, form.gtZero(federalMedicalExpenses),
+                  {medicalInsuranceSubtracted, longTermCareSubtracted});
     const double subtracted = form.sumOf({medicalInsuranceSubtracted, longTermCareSubtracted});
     form.maxRR(netMedicalExpenses, form.getIR(federalMedicalExpenses) - subtracted, 0);
     form.assignII(medicalExpenses, netMedicalExpenses);

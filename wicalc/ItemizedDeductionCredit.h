@@ -2,7 +2,8 @@
 
 #include "wicalc/MainFormContext.h"
 
-// Wisconsin has no itemized deductions, but a credit for some of the federal ones above the standard deduction.
+// Wisconsin has no itemized deductions, but a credit for some of the federal ones above the standard
+// deduction.
 namespace WICalculationMgmt {
 
 void figureForm1ItemizedDeductionCredit(const MainFormContext& c);

@@ -77,7 +77,8 @@ void fillOtherStateCode(const MainFormContext& c, const OtherStateLines& lines, 
 void totalFederalPenalties(const MainFormContext& c, const RetirementPenaltyLines& lines) {
     const double leftOut = c.wisconsin.getAllCopies(kFormID_FedForm40, FedForm40::excludedTax1) +
                            c.wisconsin.getAllCopies(kFormID_FedForm40, FedForm40::excludedTax2);
-    c.form.assignIR(lines.federalPenalty, c.view(kFormID_FedForm1).getIR(Fed1040::retirementPlanTax) - leftOut);
+    c.form.assignIR(lines.federalPenalty,
+                    c.view(kFormID_FedForm1).getIR(Fed1040::retirementPlanTax) - leftOut);
     c.form.unProtect({lines.other1, lines.other2, lines.other4, lines.exempt});
     c.form.getII(lines.other3, c.view(kFormID_FedForm57), kFedForm57FieldIDs.id253);
     c.form.setValueToSumOf(lines.total, {lines.federalPenalty, lines.other1, lines.other2, lines.other3,

@@ -88,8 +88,8 @@ void settleClaim(const MainFormContext& c) {
 
 void clearWorksheet(const MainFormContext& c) {
     c.clearStored(wagesTaxpayer, marriedCoupleCredit);
-    c.form.setNull({stateWagesTaxpayer, stateWagesSpouse, reservePayTaxpayer, netWagesTaxpayer, netWagesSpouse,
-                    federalBusinessIncome, federalFarmIncome});
+    c.form.setNull({stateWagesTaxpayer, stateWagesSpouse, reservePayTaxpayer, netWagesTaxpayer,
+                    netWagesSpouse, federalBusinessIncome, federalFarmIncome});
 }
 
 // Reserve or National Guard pay that was subtracted from income earns no credit.
@@ -114,8 +114,9 @@ void fillOtherEarnings(const MainFormContext& c) {
     c.form.assignIR(federalBusinessIncome, c.federal(PCTypes::BusinessIncome));
     c.form.assignIR(federalFarmIncome, c.federal(PCTypes::FarmIncome));
 
-    totalEarnedIncome(c.form, kLines.taxpayer,
-                      {businessIncomeTaxpayer, farmIncomeTaxpayer, otherEarnings1Taxpayer, otherEarnings2Taxpayer});
+    totalEarnedIncome(
+        c.form, kLines.taxpayer,
+        {businessIncomeTaxpayer, farmIncomeTaxpayer, otherEarnings1Taxpayer, otherEarnings2Taxpayer});
     totalEarnedIncome(c.form, kLines.spouse,
                       {businessIncomeSpouse, farmIncomeSpouse, otherEarnings1Spouse, otherEarnings2Spouse});
 }
@@ -127,8 +128,9 @@ void fillAdjustments(const MainFormContext& c) {
     c.form.assignIR(retirementPlansSpouse, c.federal(PCTypes::SelfEmployedRetirementSpouse));
 
     if (c.mainFederalForm != kFormID_FedForm1) {
-        for (const FieldID line : {otherAdjustment1Taxpayer, otherAdjustment1Spouse, reservistExpensesTaxpayer,
-                                   reservistExpensesSpouse, disabilityExclusionTaxpayer, disabilityExclusionSpouse}) {
+        for (const FieldID line :
+             {otherAdjustment1Taxpayer, otherAdjustment1Spouse, reservistExpensesTaxpayer,
+              reservistExpensesSpouse, disabilityExclusionTaxpayer, disabilityExclusionSpouse}) {
             c.form.zero(line);
         }
         return;
@@ -147,14 +149,14 @@ void fillAdjustments(const MainFormContext& c) {
 }
 
 void figureQualifiedIncome(TaxForm& form) {
-    subtractAdjustments(form, kLines.taxpayer,
-                        {iraDeductionTaxpayer, retirementPlansTaxpayer, otherAdjustment1Taxpayer,
-                         reservistExpensesTaxpayer, disabilityExclusionTaxpayer, otherAdjustment3Taxpayer,
-                         otherAdjustment2Taxpayer});
-    subtractAdjustments(form, kLines.spouse,
-                        {iraDeductionSpouse, retirementPlansSpouse, otherAdjustment1Spouse,
-                         reservistExpensesSpouse, disabilityExclusionSpouse, otherAdjustment3Spouse,
-                         otherAdjustment2Spouse});
+    subtractAdjustments(
+        form, kLines.taxpayer,
+        {iraDeductionTaxpayer, retirementPlansTaxpayer, otherAdjustment1Taxpayer, reservistExpensesTaxpayer,
+         disabilityExclusionTaxpayer, otherAdjustment3Taxpayer, otherAdjustment2Taxpayer});
+    subtractAdjustments(
+        form, kLines.spouse,
+        {iraDeductionSpouse, retirementPlansSpouse, otherAdjustment1Spouse, reservistExpensesSpouse,
+         disabilityExclusionSpouse, otherAdjustment3Spouse, otherAdjustment2Spouse});
 }
 
 }  // namespace OnForm1
@@ -206,7 +208,8 @@ void fillOtherEarnings(TaxForm& form, const FormView& page1) {
     form.assignIR(businessIncomeTaxpayer, business - form.getIR(businessIncomeSpouse));
     form.assignIR(farmIncomeTaxpayer, farm - form.getIR(farmIncomeSpouse));
 
-    totalEarnedIncome(form, kLines.taxpayer, {businessIncomeTaxpayer, farmIncomeTaxpayer, otherEarnedIncomeTaxpayer});
+    totalEarnedIncome(form, kLines.taxpayer,
+                      {businessIncomeTaxpayer, farmIncomeTaxpayer, otherEarnedIncomeTaxpayer});
     totalEarnedIncome(form, kLines.spouse, {businessIncomeSpouse, farmIncomeSpouse, otherEarnedIncomeSpouse});
 }
 
@@ -223,10 +226,12 @@ void figureQualifiedIncome(TaxForm& form, const FormView& page2) {
     form.getII(iraDeductionTaxpayer, page2, Form1NPRPart2::iraWisconsinTaxpayer);
     form.getII(iraDeductionSpouse, page2, Form1NPRPart2::iraWisconsinSpouse);
 
-    subtractAdjustments(form, kLines.taxpayer,
-                        {iraDeductionTaxpayer, retirementPlansTaxpayer, otherAdjustmentsTaxpayer, reservistExpensesTaxpayer});
-    subtractAdjustments(form, kLines.spouse,
-                        {iraDeductionSpouse, retirementPlansSpouse, otherAdjustmentsSpouse, reservistExpensesSpouse});
+    subtractAdjustments(
+        form, kLines.taxpayer,
+        {iraDeductionTaxpayer, retirementPlansTaxpayer, otherAdjustmentsTaxpayer, reservistExpensesTaxpayer});
+    subtractAdjustments(
+        form, kLines.spouse,
+        {iraDeductionSpouse, retirementPlansSpouse, otherAdjustmentsSpouse, reservistExpensesSpouse});
 }
 
 }  // namespace OnForm1NPR

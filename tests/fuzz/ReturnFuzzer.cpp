@@ -1,5 +1,5 @@
-// Fills returns with arbitrary values by the form definitions. A return that breaks a rule of exercise() is cut
-// down to the entries that matter and shown, to be kept as a return file in tests/runner/fuzz-findings/.
+// Fills returns with arbitrary values by the form definitions. A return that breaks a rule of exercise() is
+// cut down to the entries that matter and shown, to be kept as a return file in tests/runner/fuzz-findings/.
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -37,7 +37,8 @@ const std::vector<ReturnFile>& startingReturns() {
 
 class ReturnMaker {
 public:
-    ReturnMaker(const std::uint8_t* data, std::size_t size) : input_(data, size), file_(pick(startingReturns())) {}
+    ReturnMaker(const std::uint8_t* data, std::size_t size)
+        : input_(data, size), file_(pick(startingReturns())) {}
 
     ReturnFile make() {
         file_.efile = input_.ConsumeBool();
@@ -63,9 +64,9 @@ private:
     }
 
     CopyEntries& copyOf(const DataMgmt::TaxFormDesc& form, CopyNumber copy) {
-        const auto found = std::find_if(file_.copies.begin(), file_.copies.end(), [&](const CopyEntries& each) {
-            return each.form == &form && each.copy == copy;
-        });
+        const auto found =
+            std::find_if(file_.copies.begin(), file_.copies.end(),
+                         [&](const CopyEntries& each) { return each.form == &form && each.copy == copy; });
         return found != file_.copies.end() ? *found : file_.copies.emplace_back(CopyEntries{&form, copy, {}});
     }
 
@@ -77,7 +78,9 @@ private:
         const auto length = input_.PickValueInArray<std::size_t>({1, 1, 1, 2, 4, 12, 100});
         for (const FormFieldDesc& field : rest.first(std::min(length, rest.size()))) {
             std::erase_if(entries, [&](const Runner::Entry& earlier) { return earlier.field == &field; });
-            const EntryMode mode = oneIn(120) ? EntryMode::Override : oneIn(60) ? EntryMode::Tentative : EntryMode::Plain;
+            const EntryMode mode = oneIn(120)  ? EntryMode::Override
+                                   : oneIn(60) ? EntryMode::Tentative
+                                               : EntryMode::Plain;
             entries.push_back({&field, valueFor(field), mode});
         }
     }
@@ -96,16 +99,19 @@ private:
 
     std::int32_t amount() {
         using Limits = std::numeric_limits<std::int32_t>;
-        if (oneIn(16)) return input_.PickValueInArray({Limits::min(), Limits::max(), -1, 21'474'837, 4'000'000});
-        const int highest = input_.PickValueInArray({5, 100, 3'000, 30'000, 300'000, 10'000'000, Limits::max()});
+        if (oneIn(16))
+            return input_.PickValueInArray({Limits::min(), Limits::max(), -1, 21'474'837, 4'000'000});
+        const int highest =
+            input_.PickValueInArray({5, 100, 3'000, 30'000, 300'000, 10'000'000, Limits::max()});
         return input_.ConsumeIntegralInRange(0, highest) * (oneIn(6) ? -1 : 1);
     }
 
     std::string date() {
         const int month = input_.ConsumeIntegralInRange(1, 12);
         const int day = input_.ConsumeIntegralInRange(1, 28);
-        return Utils::format("%02d/%02d/%s", month, day,
-                             input_.PickValueInArray({"2010", "10", "2011", "2008", "1940", "1901", "0001", "9999"}));
+        return Utils::format(
+            "%02d/%02d/%s", month, day,
+            input_.PickValueInArray({"2010", "10", "2011", "2008", "1940", "1901", "0001", "9999"}));
     }
 
     std::string text(std::size_t width) {
@@ -118,10 +124,48 @@ private:
     }
 
     static constexpr const char* kTexts[] = {
-        "", " ", "WI", "wi", "MN", "IL", "NY", "Yes", "No", "y", "%s", "%n%d", "||", "A||166||1||2", "|", "\xC3\xA9",
-        "\xF0\x9F\x98\x80", "0", "-", "/", "12345", "00000", "111-22-3333", "075000022", "99", "53", "JR", "a@b.c",
-        "Milwaukee", "Fond du Lac", "Racine", "Calumet", "Madison", "Divorce decree", "Exten.-combat zone",
-        "Full-year resident", "Part-year resident", "Nonresident", "Bonus Deprec", "Son", "VARIOUS", "c/o 5, \"x\"",
+        "",
+        " ",
+        "WI",
+        "wi",
+        "MN",
+        "IL",
+        "NY",
+        "Yes",
+        "No",
+        "y",
+        "%s",
+        "%n%d",
+        "||",
+        "A||166||1||2",
+        "|",
+        "\xC3\xA9",
+        "\xF0\x9F\x98\x80",
+        "0",
+        "-",
+        "/",
+        "12345",
+        "00000",
+        "111-22-3333",
+        "075000022",
+        "99",
+        "53",
+        "JR",
+        "a@b.c",
+        "Milwaukee",
+        "Fond du Lac",
+        "Racine",
+        "Calumet",
+        "Madison",
+        "Divorce decree",
+        "Exten.-combat zone",
+        "Full-year resident",
+        "Part-year resident",
+        "Nonresident",
+        "Bonus Deprec",
+        "Son",
+        "VARIOUS",
+        "c/o 5, \"x\"",
     };
 
     FuzzedDataProvider input_;
@@ -138,8 +182,9 @@ void cutDown(ReturnFile& file, const std::string& problem) {
             if (Testing::exercise(file) != problem) list.insert(list.begin() + i, dropped);
         }
     };
-    std::stable_partition(file.copies.begin(), file.copies.end(),
-                          [&](const CopyEntries& copy) { return copy.form->getTypeID() == file.mainFederalForm; });
+    std::stable_partition(file.copies.begin(), file.copies.end(), [&](const CopyEntries& copy) {
+        return copy.form->getTypeID() == file.mainFederalForm;
+    });
     dropUnneeded(file.copies, 1);
     for (CopyEntries& copy : file.copies) dropUnneeded(copy.entries, 0);
 }

@@ -10,14 +10,25 @@ TEST(Dates, OnlyAPossibleDateHasADayNumber) {
         const char* text;
         int month, day, year;
     } cases[] = {
-        {"03/07/2009", 3, 7, 2009}, {"3/7/09", 3, 7, 2009}, {"12/31/12", 12, 31, 2012}, {"01/01/13", 1, 1, 1913},
-        {"02/29/2008", 2, 29, 2008}, {"02/29/2010"}, {"13/01/2010"}, {"00/10/2010"}, {"1/1/201"}, {"1/2/3/2010"},
-        {"01/2010"}, {"VARIOUS"}, {""},
+        {"03/07/2009", 3, 7, 2009},
+        {"3/7/09", 3, 7, 2009},
+        {"12/31/12", 12, 31, 2012},
+        {"01/01/13", 1, 1, 1913},
+        {"02/29/2008", 2, 29, 2008},
+        {"02/29/2010"},
+        {"13/01/2010"},
+        {"00/10/2010"},
+        {"1/1/201"},
+        {"1/2/3/2010"},
+        {"01/2010"},
+        {"VARIOUS"},
+        {""},
     };
     for (const auto& [text, month, day, year] : cases) {
         const long date = Utils::strDateToNumber(text);
         EXPECT_EQ(date, Utils::dateToNumber(month, day, year)) << text;
-        EXPECT_EQ(std::tuple(Utils::month(date), Utils::day(date), Utils::year(date)), std::tuple(month, day, year));
+        EXPECT_EQ(std::tuple(Utils::month(date), Utils::day(date), Utils::year(date)),
+                  std::tuple(month, day, year));
     }
     EXPECT_EQ(Utils::dateToNumber(1, 1, 2011) - Utils::dateToNumber(12, 31, 2010), 1);
 }

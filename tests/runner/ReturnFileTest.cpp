@@ -1,8 +1,7 @@
-#include "runner/ReturnFile.h"
-
 #include <gmock/gmock.h>
 
 #include "catalogue/federal/Statements.h"
+#include "runner/ReturnFile.h"
 #include "tests/support/RunnerProcess.h"
 #include "tests/support/TestReturn.h"
 
@@ -26,8 +25,9 @@ TEST(ReturnFile, AnAmountIsReadExactlyInItsFieldsUnit) {
     const struct {
         const char* written;
         long cents;
-    } cases[] = {{"2900.40", 290040}, {"0.07", 7},   {"-19.990", -1999},          {"5.2e4", 5200000},
-                 {"1250E-3", 125},    {"-0.000", 0}, {"21474836.47", 2147483647}, {"-21474836.48", -2147483647 - 1}};
+    } cases[] = {
+        {"2900.40", 290040}, {"0.07", 7},   {"-19.990", -1999},          {"5.2e4", 5200000},
+        {"1250E-3", 125},    {"-0.000", 0}, {"21474836.47", 2147483647}, {"-21474836.48", -2147483647 - 1}};
     for (const auto& [written, cents] : cases) {
         const auto file = Runner::parseReturnFile(withW2(R"("wages": )" + std::string(written)), "test");
         const Runner::CopyEntries& w2 = file.copies.at(1);
@@ -38,7 +38,8 @@ TEST(ReturnFile, AnAmountIsReadExactlyInItsFieldsUnit) {
 }
 
 TEST(ReturnFile, ABadFileGetsOneMessageThatNamesThePlace) {
-    const std::string noMainForm = "federal: expected exactly one of FedForm1, FedForm55 and FedForm87, as copy 1";
+    const std::string noMainForm =
+        "federal: expected exactly one of FedForm1, FedForm55 and FedForm87, as copy 1";
     const struct {
         std::string json;
         std::string message;
@@ -72,7 +73,8 @@ TEST(ReturnFile, ABadFileGetsOneMessageThatNamesThePlace) {
         {withW2(R"("id34": "WIS")"), "FedW2, copy 2, id34: the text is too long: the field is 2 wide"},
         {withW2(R"("id8": "1\r\nD X")"), "FedW2, copy 2, id8: the text holds a control character"},
         {withW2(R"("id8": "1\u0085")"), "FedW2, copy 2, id8: the text holds a control character"},
-        {withFederal(R"("FedInfo": [{"id9": "02/29/1970"}])"), "FedInfo, copy 1, id9: not a possible date (MM/DD/YYYY)"},
+        {withFederal(R"("FedInfo": [{"id9": "02/29/1970"}])"),
+         "FedInfo, copy 1, id9: not a possible date (MM/DD/YYYY)"},
     };
     const Testing::TemporaryFolder folder;
     for (const auto& [json, message] : cases) {

@@ -8,7 +8,7 @@
 #include "host/data/Faults.h"
 #include "host/tif/FederalDataFile.h"
 #include "host/tif/TifFileWriter.h"
-#include "runner/CheckCommand.h"
+#include "runner/Check.h"
 #include "runner/Commands.h"
 #include "shell/WITaxReturn.h"
 #include "tests/support/RunnerProcess.h"
@@ -22,8 +22,9 @@ using AuditMgmt::AuditType;
 // An override can put any amount on a line, whatever the other lines say.
 bool hasOverride(const Runner::ReturnFile& file) {
     return std::any_of(file.copies.begin(), file.copies.end(), [](const Runner::CopyEntries& copy) {
-        return std::any_of(copy.entries.begin(), copy.entries.end(),
-                           [](const Runner::Entry& entry) { return entry.mode == DataMgmt::EntryMode::Override; });
+        return std::any_of(copy.entries.begin(), copy.entries.end(), [](const Runner::Entry& entry) {
+            return entry.mode == DataMgmt::EntryMode::Override;
+        });
     });
 }
 
@@ -51,9 +52,9 @@ void runCommands(Runner::Session& session) {
 bool writeDataFile(Runner::Session& session) {
     static const TemporaryFolder sFolder;
     session.configuration.dataFileFolder = sFolder.path();
-    const std::unique_ptr<TifWriteMgmt::TifFileWriter> writer(
-        session.module.createTifFileWriterInstance(session.federalHandle, session.stateHandle, session.engine,
-                                                   session.printer, createAuditor(session), &session.configuration));
+    const std::unique_ptr<TifWriteMgmt::TifFileWriter> writer(session.module.createTifFileWriterInstance(
+        session.federalHandle, session.stateHandle, session.engine, session.printer, createAuditor(session),
+        &session.configuration));
     return TifWriteMgmt::writeFederalDataFile(session.federal(), session.configuration) &&
            writer->writeTifFile(1, session.state().getReturnType());
 }
