@@ -19,7 +19,7 @@ constexpr std::size_t kMaxBankNameLength = 30;
 // Shown as a note, yet its stored reason stops the filing.
 constexpr Reporting kRefusingNote{kAuditEFileRefusal, kAuditMsgNote, kSuffixStateOnly, true};
 constexpr Reporting kFilingStatusRefusal{kAuditEFileRefusal, kAuditMsgError, kSuffixNone, true};
-constexpr Reporting kReturnWideNote{kAuditBothChecks, kAuditMsgNote, kSuffixNone, true};
+constexpr Reporting kPaperlessNote{kAuditBothChecks, kAuditMsgNote, kSuffixNone, true};
 
 struct SpecialCondition {
     int code;
@@ -215,8 +215,9 @@ void checkBankName(const FormAudit& c) {
 bool wisconsinWagesDifferFromFederal(const DataMgmt::TaxReturn& federal) {
     for (const TaxFormPtr& w2 : federal.getForms(kFormID_FedW2)) {
         for (const StateLine& line : kW2Lines) {
-            if (w2->text(line.state) == "WI" && w2->getIN(line.amount) != w2->getIN(FedW2::wages))
+            if (w2->text(line.state) == "WI" && w2->getIN(line.amount) != w2->getIN(FedW2::wages)) {
                 return true;
+            }
         }
     }
     return false;
@@ -249,7 +250,7 @@ void noteScheduleIAdjustments(const FormAudit& c) {
 
 void checkPaperless1099G(const FormAudit& c) {
     c.onNoForm().report(
-        kReturnWideNote, c.form.xMarked(Info::paperless1099G) && c.info.noSigValue(Info::email), kNullFieldID,
+        kPaperlessNote, c.form.xMarked(Info::paperless1099G) && c.info.noSigValue(Info::email), kNullFieldID,
         "Thank you for electing to go paperless when receiving your 1099G forms.  However, you didn't fill "
         "in the email address for use when sending notification that your Form 1099-G is available.  If you "
         "want to receive email about this, go back to the 2nd page of the \"Wisconsin Miscellaneous\" "

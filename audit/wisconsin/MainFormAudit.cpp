@@ -6,8 +6,8 @@
 
 namespace WIAuditMgmt {
 
-void MainFormAudit::enclose(bool present, const char* enclosure) const {
-    attachOnPaper(present, Utils::format("Attach %s to your Wisconsin %s", enclosure, formName_));
+std::string MainFormAudit::enclosureText(const char* enclosure) const {
+    return Utils::format("Attach %s to your Wisconsin %s", enclosure, formName_);
 }
 
 void MainFormAudit::listFederalReturn() const {
@@ -59,7 +59,7 @@ void MainFormAudit::listVeteransCreditPapers(FieldID credit) const {
 void MainFormAudit::listForms1099() const {
     const auto list = [&](bool present, const char* statement) {
         report({kAuditAttachmentList, kAuditMsgError}, onPaper() && present, kNullFieldID,
-               Utils::format("Attach %s to your Wisconsin %s", statement, formName_));
+               enclosureText(statement));
     };
     list(view(kFormID_Fed1099G).hasSigValue(Fed1099G::payerID), "Form 1099-G");
     list(view(kFormID_Fed1099Misc).hasSigValue(kFed1099MiscFieldIDs.id21), "Form 1099-MISC");

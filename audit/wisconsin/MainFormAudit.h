@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "audit/wisconsin/FormAudit.h"
 
@@ -30,7 +31,9 @@ public:
         : FormAudit(owner, page, auditedCopy), formName_(formName) {}
 
     // Lists "Attach <enclosure> to your Wisconsin <form>" for a paper return.
-    void enclose(bool present, const char* enclosure) const;
+    void enclose(bool present, const char* enclosure) const {
+        attachOnPaper(present, enclosureText(enclosure));
+    }
     void encloseFor(FieldID line, const char* enclosure) const { enclose(first.gtZero(line), enclosure); }
 
     void listFederalReturn() const;
@@ -50,6 +53,8 @@ public:
     bool includesChildIncome() const;
 
 private:
+    std::string enclosureText(const char* enclosure) const;
+
     const char* formName_;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kSeniorAge = 65;
 
-constexpr Reporting kReturnWideNote{kAuditErrorCheck, kAuditMsgNote, kSuffixNone, true};
+constexpr Reporting kDisclosureNote{kAuditErrorCheck, kAuditMsgNote, kSuffixNone, true};
 
 // The credit is for full-year residents with a low household income.
 bool mayClaim(const FormAudit& c) {
@@ -91,7 +91,7 @@ void checkHouseholdIncome(const FormAudit& c) {
 void noteDisclosureRules(const FormAudit& c) {
     const bool hasTaxesOrRent = anyAboveZero(
         c.form, {ScheduleH::propertyTax, ScheduleH::taxInRentWithHeat, ScheduleH::taxInRentWithoutHeat});
-    c.onNoForm().report(kReturnWideNote, hasTaxesOrRent && claimedOnForm1(c), kNullFieldID,
+    c.onNoForm().report(kDisclosureNote, hasTaxesOrRent && claimedOnForm1(c), kNullFieldID,
                         "If you are claiming the homestead credit on more than one property or are claiming "
                         "the credit as both an owner and renter on the same property, check the instructions "
                         "for additional disclosure requirements");

@@ -86,6 +86,21 @@ TEST(WholeReturnChecks, AnotherAdditionDoesNotHideScheduleT) {
     EXPECT_EQ(refusalOf(taxReturn), "Schedule T is not allowed.");
 }
 
+TEST(WholeReturnChecks, TheSecondFederalContinuationSheetMayHoldThirteenSalesButNotFourteen) {
+    const auto refusalWith = [](int sales) {
+        TestReturn taxReturn = TestReturn::resident(kSingle, 52'000);
+        taxReturn.enterByName(kFormID_FedForm10, {{"sale1Description", "Acme"}, {"sale1Gain", 10}});
+        for (int row = 1; row <= sales; ++row) {
+            const std::string sale = "sale" + std::to_string(row);
+            taxReturn.enterByName(kFormID_FedForm10, {{sale + "Description", "Acme"}, {sale + "Gain", 10}},
+                                  2);
+        }
+        return refusalOf(taxReturn);
+    };
+    EXPECT_EQ(refusalWith(13), "");
+    EXPECT_EQ(refusalWith(14), "More than 13 long-term capital gain/loss transactions.");
+}
+
 TEST(WholeReturnChecks, AHomesteadCreditAtTheTopOfTheIncomeRangeIsRefused) {
     TestReturn taxReturn = TestReturn::resident(kSingle, 24'600);
     taxReturn.enter(kFormID_WIScheduleH, {{ScheduleH::propertyTaxPaid, 2'000}});
