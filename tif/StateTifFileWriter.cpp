@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "catalogue/federal/PersonalInformation.h"
+#include "host/io/IOMgr.h"
 #include "host/tif/BusinessMgr.h"
 #include "host/tif/TifLayout.h"
 #include "shell/TaxYear.h"
@@ -15,6 +16,7 @@ namespace {
 using IOMgmt::FileName;
 using IOMgmt::FileReader;
 using IOMgmt::FileWriter;
+using IOMgmt::IOMgr;
 using SmartPointers::objectAs;
 
 constexpr std::string_view kFederalHeaderRecord = "SYPCRTN";
@@ -114,9 +116,10 @@ void StateTifFileWriter::writeTifHeader() {
 
 // The old file's federal section is left behind: a fresh one follows this state's records.
 bool StateTifFileWriter::copyEarlierStates(const FileName& dataFile) {
-    FileReader reader(dataFile);
+    const IOMgr::FileReaderPtr reader = IOMgr::getInstance().allocateFileReader();
+    if (!reader->open(dataFile) || !mergeTifHeader(*reader)) return false;
     std::string held;
-    return mergeTifHeader(reader) && (copyUntil(beginsFederalData, reader, output, held) || reader.eof());
+    return copyUntil(beginsFederalData, *reader, output, held) || reader->eof();
 }
 
 bool StateTifFileWriter::mergeTifHeader(FileReader& reader) {
@@ -193,13 +196,14 @@ void StateTifFileWriter::writeFormRecordHeader(std::uint32_t, std::uint16_t reco
 }
 
 bool StateTifFileWriter::appendFederalData() {
-    FileReader reader(*getTifFileSpec(DataMgmt::TaxReturnType::Federal));
+    const IOMgr::FileReaderPtr reader = IOMgr::getInstance().allocateFileReader();
+    if (!reader->open(*getTifFileSpec(DataMgmt::TaxReturnType::Federal))) return false;
     bool inDataSection = false;
-    for (std::string line; reader.readPCLine(line);) {
+    for (std::string line; reader->readPCLine(line);) {
         inDataSection = inDataSection || beginsFederalData(line);
         if (inDataSection) output.putPCLine(line);
     }
-    return inDataSection && reader.eof();
+    return inDataSection && reader->eof();
 }
 
 // The file that was merged into is kept as ".tmp", until the next merge replaces it.

@@ -7,10 +7,13 @@
 
 namespace IOMgmt {
 
-// Reads a text file line by line. The file is open as long as the reader lives.
+// Reads a text file line by line. The file stays open as long as the reader lives.
 class FileReader {
 public:
-    explicit FileReader(const FileName& name) : stream_(name.path(), std::ios::binary) {}
+    [[nodiscard]] bool open(const FileName& name) {
+        stream_.open(name.path(), std::ios::binary);
+        return stream_.is_open();
+    }
 
     // The next line, without its CR LF or LF. False at the end of the file, and when it can't be read.
     bool readPCLine(std::string& line) {

@@ -10,7 +10,6 @@
 #include "catalogue/state/Info.h"
 #include "catalogue/state/RentCertificate.h"
 #include "host/definitions/Returns.h"
-#include "host/print/StateTaxFormPrinter.h"
 #include "host/tif/TifLayout.h"
 #include "tests/tif/Filing.h"
 
@@ -136,20 +135,14 @@ TEST(DataFile, RunFailsWhenTheDiskFillsUp) {
 }
 
 // Throws once the name and address form has been marked to print.
-class BreakingPrinter : public StateTaxFormPrintMgmt::StateTaxFormPrinter {
+class BreakingPrinter : public NameAddressPrinter {
 public:
-    explicit BreakingPrinter(StateDataMgmt::StateTaxReturn& state) : StateTaxFormPrinter(state) {}
+    using NameAddressPrinter::NameAddressPrinter;
 
     void formsToPrint(FormID*, signed char&, char&, char) override {
         EXPECT_TRUE(isPrintFlagSet(kFormID_WINameAddress, 1));
         throw std::runtime_error("broken");
     }
-    bool copyShouldPrint(const FormID&, CopyNumber, const FormID&) override { return false; }
-    void formatPrintText(char*, const FormID&, CopyNumber, const FieldID&) override {}
-    bool getNextFormToPrint(FormID&) override { return false; }
-    bool getNextFormToPrintMode1(FormID&) override { return false; }
-    bool getNextFormToPrintMode4(FormID&) override { return false; }
-    bool getNextFormToPrintMode5(FormID&) override { return false; }
 };
 
 TEST(DataFile, RunThatThrowsLeavesTheOldFileAndThePrintFlagAsTheyWere) {

@@ -1,5 +1,6 @@
 #include "catalogue/federal/MainForms.h"
 #include "catalogue/state/Form1.h"
+#include "catalogue/state/Form1NPRPart3.h"
 #include "catalogue/state/Form1Part2.h"
 #include "catalogue/state/Info.h"
 #include "catalogue/state/LongTermSales.h"
@@ -73,11 +74,12 @@ TEST(Form1Rules, ClaimedCreditIsPrecededByItsComputation) {
 }
 
 TEST(Form1Rules, OnlyAPercentageOfTheLawIsFiledForTheEarnedIncomeCredit) {
-    for (const int percent : {4, 14, 43, 0, 15}) {
+    const std::pair<int, Lines> cases[] = {
+        {4, {"00300.013.001 4"}}, {14, {"00300.013.001 14"}}, {43, {"00300.013.001 43"}}, {0, {}}, {15, {}},
+    };
+    for (const auto& [percent, expected] : cases) {
         TestReturn taxReturn = TestReturn::resident();
         taxReturn.enter(kFormID_WIForm1Part2, {fixed(Form1Part2::earnedIncomePercent, percent)});
-        const Lines expected =
-            percent % 15 == 0 ? Lines{} : Lines{"00300.013.001 " + std::to_string(percent)};
         EXPECT_EQ(
             addedBefore(linesWrittenFor(taxReturn), kFormID_WIForm1Part2, Form1Part2::qualifyingChildren),
             expected);
@@ -109,6 +111,30 @@ TEST(NameAddressRules, RefundIndicatorSaysHowTheBalanceIsSettled) {
             recordOf(addedBefore(linesWrittenFor(taxReturn), kFormID_WINameAddress, NameAddress::taxpayerSSN),
                      "D WINAMEADDR"),
             added);
+    }
+}
+
+// The print order of Form 1NPR leaves the name and address form out, so the test brings its own printer.
+TEST(NameAddressRules, RefundIndicatorOfAPartYearResidentGoesByForm1NPR) {
+    const struct {
+        int refund, owed;
+        bool checking;
+        const char* line;
+    } cases[] = {
+        {100, 0, true, "00240.000.001 2"},
+        {100, 0, false, "00240.000.001 3"},
+        {0, 50, false, "00240.000.001 4"},
+    };
+    for (const auto& [refund, owed, checking, line] : cases) {
+        TestReturn taxReturn = TestReturn::resident();
+        taxReturn.enter(kFormID_WIInfo,
+                        {{Info::taxpayerPartYearResident, true}, {Info::taxpayerFullYearResident, false}});
+        taxReturn.enter(kFormID_WIForm1NPRPart3,
+                        {fixed(Form1NPRPart3::refund, refund), fixed(Form1NPRPart3::amountOwed, owed)});
+        taxReturn.enter(kFormID_WINameAddress, {fixed(NameAddress::checking, checking)});
+        const Filing filing(taxReturn,
+                            TaxFormPrintMgmt::TaxFormPrinterPtr(new NameAddressPrinter(taxReturn.state())));
+        EXPECT_THAT(startingWith(filing.writtenLines(), "00240.000.001"), ElementsAre(line));
     }
 }
 

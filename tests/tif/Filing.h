@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "host/print/StateTaxFormPrinter.h"
 #include "host/tif/TifFileWriter.h"
 #include "tests/support/RunnerProcess.h"
 #include "tests/support/TestReturn.h"
@@ -37,6 +38,23 @@ public:
     const TemporaryFolder folder;
     DataMgmt::VarnexConfiguration configuration;
     std::unique_ptr<TifWriteMgmt::TifFileWriter> writer;
+};
+
+// Lists the name and address form and no other, whatever the return.
+class NameAddressPrinter : public StateTaxFormPrintMgmt::StateTaxFormPrinter {
+public:
+    explicit NameAddressPrinter(StateDataMgmt::StateTaxReturn& state) : StateTaxFormPrinter(state) {}
+
+    void formsToPrint(FormID* list, signed char& count, char&, char) override {
+        list[0] = kFormID_WINameAddress;
+        count = 1;
+    }
+    bool copyShouldPrint(const FormID&, CopyNumber, const FormID&) override { return false; }
+    void formatPrintText(char*, const FormID&, CopyNumber, const FieldID&) override {}
+    bool getNextFormToPrint(FormID&) override { return false; }
+    bool getNextFormToPrintMode1(FormID&) override { return false; }
+    bool getNextFormToPrintMode4(FormID&) override { return false; }
+    bool getNextFormToPrintMode5(FormID&) override { return false; }
 };
 
 inline Lines linesWrittenFor(TestReturn& taxReturn) {
