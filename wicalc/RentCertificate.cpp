@@ -11,7 +11,6 @@ namespace {
 using namespace RentCertificate;
 
 constexpr double kDaysPerMonth = 30;
-constexpr double kWholePercent = 100;
 
 struct RentPeriod {
     FieldID monthlyRent;

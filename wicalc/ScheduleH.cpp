@@ -30,7 +30,6 @@ constexpr double kTaxShareOfRentWithoutHeat = 0.25;
 constexpr double kTenthsPerAcre = 10;
 constexpr double kLeastTenthsOverOneAcre = 11;
 constexpr int kHomesteadRatioDecimals = 2;
-constexpr double kWholePercent = 100;
 constexpr double kMonthsPerYear = 12;
 
 // The claimant
@@ -288,9 +287,9 @@ void figureHouseholdIncome(const FormContext& c) {
 
 // What the home cost, as far as it counts. The side schedules prorate these in turn.
 struct HomeCosts {
-    double tax;
-    double heatedRent;
-    double unheatedRent;
+    double propertyTax;
+    double rentWithHeat;
+    double rentWithoutHeat;
 };
 
 double claimableRent(const FormView& certificate) {
@@ -327,10 +326,11 @@ void prorateToOneAcre(const FormContext& c, HomeCosts& costs) {
     form.maxRR(valuePerAcre, acres > 0 ? form.getIR(landValue) / acres : 0, 0);
     form.plus2(homesteadValue, valuePerAcre, improvementsValue);
     form.plus2(totalValue, landValue, improvementsValue);
-    const double ratio = assignShare(c, homesteadRatio, homesteadValue, totalValue, kHomesteadRatioDecimals);
-    form.assignIR(taxOnAllLand, costs.tax);
-    form.timesIR(taxOnOneAcre, taxOnAllLand, ratio);
-    costs.tax = form.getIR(taxOnOneAcre);
+    const double acreFactor =
+        assignShare(c, homesteadRatio, homesteadValue, totalValue, kHomesteadRatioDecimals);
+    form.assignIR(taxOnAllLand, costs.propertyTax);
+    form.timesIR(taxOnOneAcre, taxOnAllLand, acreFactor);
+    costs.propertyTax = form.getIR(taxOnOneAcre);
 }
 
 void prorateToPersonalUse(const FormContext& c, HomeCosts& costs) {
@@ -339,15 +339,15 @@ void prorateToPersonalUse(const FormContext& c, HomeCosts& costs) {
         c.clearRange(mixedUseTax, personalTotal);
         return;
     }
-    const double share = form.getIR(personalUsePercent) / kWholePercent;
+    const double personalShare = form.getIR(personalUsePercent) / kWholePercent;
     const auto prorate = [&](double& cost, FieldID whole, FieldID personal) {
         form.assignIR(whole, cost);
-        form.timesIR(personal, whole, share);
+        form.timesIR(personal, whole, personalShare);
         cost = form.getIR(personal);
     };
-    prorate(costs.tax, mixedUseTax, personalTax);
-    prorate(costs.heatedRent, mixedUseRentWithHeat, personalRentWithHeat);
-    prorate(costs.unheatedRent, mixedUseRentWithoutHeat, personalRentWithoutHeat);
+    prorate(costs.propertyTax, mixedUseTax, personalTax);
+    prorate(costs.rentWithHeat, mixedUseRentWithHeat, personalRentWithHeat);
+    prorate(costs.rentWithoutHeat, mixedUseRentWithoutHeat, personalRentWithoutHeat);
     form.plus3(mixedUseTotal, mixedUseTax, mixedUseRentWithHeat, mixedUseRentWithoutHeat);
     form.plus3(personalTotal, personalTax, personalRentWithHeat, personalRentWithoutHeat);
 }
@@ -359,10 +359,10 @@ void prorateToMonthsWithoutAssistance(const FormContext& c, const HomeCosts& cos
         c.clearRange(assistanceTax, proratedTaxesAndRent);
         return;
     }
-    form.assignIR(assistanceTax, costs.tax);
-    form.assignIR(assistanceTaxInRent, costs.heatedRent > 0
-                                           ? costs.heatedRent * kTaxShareOfRentWithHeat
-                                           : costs.unheatedRent * kTaxShareOfRentWithoutHeat);
+    form.assignIR(assistanceTax, costs.propertyTax);
+    form.assignIR(assistanceTaxInRent, costs.rentWithHeat > 0
+                                           ? costs.rentWithHeat * kTaxShareOfRentWithHeat
+                                           : costs.rentWithoutHeat * kTaxShareOfRentWithoutHeat);
     form.minRR(assistanceTaxesAndRent, form.sumOf({assistanceTax, assistanceTaxInRent}), kHomesteadTaxLimit);
     form.divIR(monthlyTaxesAndRent, assistanceTaxesAndRent, kMonthsPerYear);
     form.timesIR(proratedTaxesAndRent, monthlyTaxesAndRent, form.getIR(monthsWithoutAssistance));
@@ -380,10 +380,10 @@ void figureTaxesAndRent(const FormContext& c) {
         form.assignII(taxesAndRent, proratedTaxesAndRent);
         return;
     }
-    form.assignIR(propertyTax, costs.tax);
-    form.assignIR(rentWithHeat, costs.heatedRent);
+    form.assignIR(propertyTax, costs.propertyTax);
+    form.assignIR(rentWithHeat, costs.rentWithHeat);
     form.timesIR(taxInRentWithHeat, rentWithHeat, kTaxShareOfRentWithHeat);
-    form.assignIR(rentWithoutHeat, costs.unheatedRent);
+    form.assignIR(rentWithoutHeat, costs.rentWithoutHeat);
     form.timesIR(taxInRentWithoutHeat, rentWithoutHeat, kTaxShareOfRentWithoutHeat);
     form.plus3(taxesAndRent, propertyTax, taxInRentWithHeat, taxInRentWithoutHeat);
 }

@@ -9,6 +9,8 @@
 // Rules that several schedules have in common.
 namespace WICalculationMgmt {
 
+inline constexpr double kWholePercent = 100;
+
 // A signed amount stands on one of two lines, as a positive amount, and the other line is empty.
 inline void assignBySign(TaxForm& form, FieldID negativeLine, FieldID positiveLine, double amount) {
     form.assignIR(amount < 0 ? negativeLine : positiveLine, amount < 0 ? -amount : amount);

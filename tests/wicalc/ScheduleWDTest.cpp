@@ -19,10 +19,10 @@ namespace {
 
 using namespace ScheduleWD;
 
-// A single resident with one sale of each kind. The federal return deducts a net loss up to 3,000.
-TestReturn investor(int wages, int shortTerm, int longTerm) {
+// A resident with one sale of each kind. The federal return deducts a net loss up to 3,000.
+TestReturn investor(int wages, int shortTerm, int longTerm, DataMgmt::FilingStatus status = kSingle) {
     const int federalGain = std::max(shortTerm + longTerm, -3'000);
-    TestReturn made = TestReturn::resident(kSingle, wages);
+    TestReturn made = TestReturn::resident(status, wages);
     made.enter(kFormID_FedForm1,
                {{Fed1040::capitalGain, federalGain}, {Fed1040::adjustedGrossIncome, wages + federalGain}});
     made.enterByName(kFormID_FedForm8, {{"shortSale1Gain", shortTerm},
@@ -183,13 +183,15 @@ TEST(ScheduleWD, CarriesTheWisconsinColumnsToForm1NPR) {
     const struct {
         std::vector<FieldEntry> answers;
         int carried;
+        DataMgmt::FilingStatus status = kSingle;
     } cases[] = {
         {{{Info::taxpayerPartYearResident, true}}, 1'400},
         {{{Info::taxpayerPartYearResident, true}, {Info::bothSaleColumnsYes, true}}, 2'100},
         {{{Info::taxpayerNonresident, true}}, 700},
+        {{{Info::spouseNonresident, true}}, 2'100, kMarriedJointly},
     };
     for (const auto& each : cases) {
-        TestReturn r = investor(30'000, -5'000, 0);
+        TestReturn r = investor(30'000, -5'000, 0, each.status);
         r.enter(kFormID_WIInfo, each.answers).enter(kFormID_WIScheduleWD, {{carryToForm1NPRYes, true}});
         r.enter(kFormID_StateForm21, {{LongTermSales::partnershipsResident, 7'000},
                                       {LongTermSales::partnershipsNonresident, 1'000}});
