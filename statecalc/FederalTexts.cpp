@@ -8,6 +8,7 @@
 #include "catalogue/federal/PersonalInformation.h"
 #include "host/primitives/VarnexException.h"
 #include "host/utils/Text.h"
+#include "statecalc/MainFormLine.h"
 #include "statecalc/StateTaxReturnCalcEngine.h"
 
 namespace StateCalculationMgmt {
@@ -19,13 +20,6 @@ constexpr std::size_t kShortDateWidth = 8;
 constexpr std::size_t kAdjustmentsLabelWidth = 13;
 constexpr std::size_t kRoutingNumberWidth = 9;
 constexpr std::size_t kAccountNumberWidth = 17;
-
-// One line on each of the three main forms; null where the form doesn't have it.
-struct MainFormLine {
-    FieldID form1040;
-    FieldID form1040A;
-    FieldID form1040EZ;
-};
 
 constexpr MainFormLine kRefund{Fed1040::refund, Fed1040A::refund, Fed1040EZ::refund};
 constexpr MainFormLine kRoutingNumber{Fed1040::routingNumber, Fed1040A::routingNumber,
@@ -43,10 +37,7 @@ struct Transfer {
     FormView federalInfo;
 
     bool isOn(FormID form) const { return mainForm.getTypeID() == form; }
-    FieldID fieldOf(const MainFormLine& line) const {
-        if (isOn(kFormID_FedForm1)) return line.form1040;
-        return isOn(kFormID_FedForm55) ? line.form1040A : line.form1040EZ;
-    }
+    FieldID fieldOf(const MainFormLine& line) const { return line.on(mainForm.getTypeID()); }
 };
 
 enum class AccountKind { Unknown, Checking, Savings };

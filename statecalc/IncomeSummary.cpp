@@ -7,6 +7,7 @@
 #include "catalogue/federal/MainForms.h"
 #include "catalogue/federal/Statements.h"
 #include "catalogue/state/StateRows.h"
+#include "statecalc/MainFormLine.h"
 #include "statecalc/StateTaxReturnCalcEngine.h"
 
 namespace StateCalculationMgmt {
@@ -19,194 +20,48 @@ using Utils::PCTypes;
 // Whether a line's residency columns may exceed its federal amount. They may where it can net a loss.
 enum IncomeLineType : std::int8_t { kLimited = 1, kUnlimited = 2 };
 
-// A line of the summary and its source on each main federal form; null where that form has no such line.
-struct IncomeItemRow {
-    FieldID on1040;
-    FieldID on1040A;
-    FieldID on1040EZ;
-    FieldID amount;
-    FieldID resident;  // the nonresident column is the next field
-    std::array<FieldID, 2> rowFields;
-    IncomeLineType type;
+// The three fields of a line, counted from the first.
+enum Column : int { kFederalColumn = 0, kResidentColumn = 1, kNonresidentColumn = 2 };
 
-    FieldID sourceOn(FormID mainFederalForm) const {
-        if (mainFederalForm == kFormID_FedForm55) return on1040A;
-        return mainFederalForm == kFormID_FedForm87 ? on1040EZ : on1040;
-    }
+// A line of the summary, by its federal column, and where the federal return has the amount.
+struct IncomeItemRow {
+    FieldID amount;
+    IncomeLineType type;
+    std::array<FieldID, 2> rowFields;
+    MainFormLine source;
 };
 
 constexpr auto buildIncomeItemTable() {
     const StateRowFieldIDs& row = kStateRowFieldIDs;
+    // clang-format off
     return std::to_array<IncomeItemRow>({
-        {Fed1040::stateRefund,
-         kNullFieldID,
-         kNullFieldID,
-         stateRefundFederal,
-         stateRefundResident,
-         {row.id29, row.id30},
-         kLimited},
-        {Fed1040::alimonyReceived,
-         kNullFieldID,
-         kNullFieldID,
-         alimonyReceivedFederal,
-         alimonyReceivedResident,
-         {row.id32, row.id33},
-         kLimited},
-        {Fed1040::businessIncome,
-         kNullFieldID,
-         kNullFieldID,
-         businessIncomeFederal,
-         businessIncomeResident,
-         {row.id35, row.id36},
-         kUnlimited},
-        {Fed1040::capitalGain,
-         Fed1040A::capitalGain,
-         kNullFieldID,
-         capitalGainFederal,
-         capitalGainResident,
-         {row.id38, row.id39},
-         kUnlimited},
-        {Fed1040::otherGains,
-         kNullFieldID,
-         kNullFieldID,
-         otherGainsFederal,
-         otherGainsResident,
-         {row.id41, row.id42},
-         kUnlimited},
-        {Fed1040::taxableIRADistributions,
-         Fed1040A::taxableIRADistributions,
-         kNullFieldID,
-         iraDistributionsFederal,
-         iraDistributionsResident,
-         {row.id44, row.id45},
-         kLimited},
-        {Fed1040::taxablePensions,
-         Fed1040A::taxablePensions,
-         kNullFieldID,
-         pensionsFederal,
-         pensionsResident,
-         {row.id47, row.id48},
-         kLimited},
-        {Fed1040::rentsAndRoyalties,
-         kNullFieldID,
-         kNullFieldID,
-         rentsAndRoyaltiesFederal,
-         rentsAndRoyaltiesResident,
-         {row.id50, row.id51},
-         kUnlimited},
-        {Fed1040::farmIncome,
-         kNullFieldID,
-         kNullFieldID,
-         farmIncomeFederal,
-         farmIncomeResident,
-         {row.id53, row.id54},
-         kUnlimited},
-        {Fed1040::unemployment,
-         Fed1040A::unemployment,
-         Fed1040EZ::unemployment,
-         unemploymentFederal,
-         unemploymentResident,
-         {row.id56, row.id57},
-         kLimited},
-        {Fed1040::taxableSocialSecurity,
-         Fed1040A::taxableSocialSecurity,
-         kNullFieldID,
-         socialSecurityFederal,
-         socialSecurityResident,
-         {row.id59, row.id60},
-         kLimited},
-        {Fed1040::otherIncome,
-         kNullFieldID,
-         kNullFieldID,
-         otherIncomeFederal,
-         otherIncomeResident,
-         {row.id62, row.id63},
-         kUnlimited},
-        {Fed1040::educatorExpenses,
-         Fed1040A::educatorExpenses,
-         kNullFieldID,
-         educatorExpensesFederal,
-         educatorExpensesResident,
-         {row.id108, row.id109},
-         kLimited},
-        {Fed1040::reservistExpenses,
-         kNullFieldID,
-         kNullFieldID,
-         reservistExpensesFederal,
-         reservistExpensesResident,
-         {row.id10498, row.id10499},
-         kLimited},
-        {Fed1040::healthSavingsDeduction,
-         kNullFieldID,
-         kNullFieldID,
-         hsaDeductionFederal,
-         hsaDeductionResident,
-         {row.id77, row.id78},
-         kLimited},
-        {Fed1040::movingExpenses,
-         kNullFieldID,
-         kNullFieldID,
-         movingExpensesFederal,
-         movingExpensesResident,
-         {row.id80, row.id81},
-         kLimited},
-        {Fed1040::studentLoanInterest,
-         Fed1040A::studentLoanInterest,
-         kNullFieldID,
-         studentLoanInterestFederal,
-         studentLoanInterestResident,
-         {row.id74, row.id75},
-         kLimited},
-        {Fed1040::halfSelfEmploymentTax,
-         kNullFieldID,
-         kNullFieldID,
-         halfSelfEmploymentTaxFederal,
-         halfSelfEmploymentTaxResident,
-         {row.id83, row.id84},
-         kLimited},
-        {Fed1040::tuitionAndFees,
-         Fed1040A::tuitionAndFees,
-         kNullFieldID,
-         tuitionAndFeesFederal,
-         tuitionAndFeesResident,
-         {row.id111, row.id112},
-         kLimited},
-        {Fed1040::selfEmployedHealthInsurance,
-         kNullFieldID,
-         kNullFieldID,
-         healthInsuranceFederal,
-         healthInsuranceResident,
-         {row.id86, row.id87},
-         kLimited},
-        {Fed1040::earlyWithdrawalPenalty,
-         kNullFieldID,
-         kNullFieldID,
-         earlyWithdrawalPenaltyFederal,
-         earlyWithdrawalPenaltyResident,
-         {row.id95, row.id96},
-         kLimited},
-        {Fed1040::alimonyPaid,
-         kNullFieldID,
-         kNullFieldID,
-         alimonyPaidFederal,
-         alimonyPaidResident,
-         {row.id98, row.id99},
-         kLimited},
-        {Fed1040::domesticProductionDeduction,
-         kNullFieldID,
-         kNullFieldID,
-         domesticProductionFederal,
-         domesticProductionResident,
-         {row.id23074, row.id23075},
-         kLimited},
-        {Fed1040::otherAdjustments,
-         kNullFieldID,
-         kNullFieldID,
-         otherAdjustmentsFederal,
-         otherAdjustmentsResident,
-         {row.id101, row.id102},
-         kLimited},
+        // summary line                 type        row fields                  federal line
+        {stateRefundFederal,            kLimited,   {row.id29, row.id30},       {Fed1040::stateRefund}},
+        {alimonyReceivedFederal,        kLimited,   {row.id32, row.id33},       {Fed1040::alimonyReceived}},
+        {businessIncomeFederal,         kUnlimited, {row.id35, row.id36},       {Fed1040::businessIncome}},
+        {capitalGainFederal,            kUnlimited, {row.id38, row.id39},       {Fed1040::capitalGain, Fed1040A::capitalGain}},
+        {otherGainsFederal,             kUnlimited, {row.id41, row.id42},       {Fed1040::otherGains}},
+        {iraDistributionsFederal,       kLimited,   {row.id44, row.id45},       {Fed1040::taxableIRADistributions, Fed1040A::taxableIRADistributions}},
+        {pensionsFederal,               kLimited,   {row.id47, row.id48},       {Fed1040::taxablePensions, Fed1040A::taxablePensions}},
+        {rentsAndRoyaltiesFederal,      kUnlimited, {row.id50, row.id51},       {Fed1040::rentsAndRoyalties}},
+        {farmIncomeFederal,             kUnlimited, {row.id53, row.id54},       {Fed1040::farmIncome}},
+        {unemploymentFederal,           kLimited,   {row.id56, row.id57},       {Fed1040::unemployment, Fed1040A::unemployment, Fed1040EZ::unemployment}},
+        {socialSecurityFederal,         kLimited,   {row.id59, row.id60},       {Fed1040::taxableSocialSecurity, Fed1040A::taxableSocialSecurity}},
+        {otherIncomeFederal,            kUnlimited, {row.id62, row.id63},       {Fed1040::otherIncome}},
+        {educatorExpensesFederal,       kLimited,   {row.id108, row.id109},     {Fed1040::educatorExpenses, Fed1040A::educatorExpenses}},
+        {reservistExpensesFederal,      kLimited,   {row.id10498, row.id10499}, {Fed1040::reservistExpenses}},
+        {hsaDeductionFederal,           kLimited,   {row.id77, row.id78},       {Fed1040::healthSavingsDeduction}},
+        {movingExpensesFederal,         kLimited,   {row.id80, row.id81},       {Fed1040::movingExpenses}},
+        {studentLoanInterestFederal,    kLimited,   {row.id74, row.id75},       {Fed1040::studentLoanInterest, Fed1040A::studentLoanInterest}},
+        {halfSelfEmploymentTaxFederal,  kLimited,   {row.id83, row.id84},       {Fed1040::halfSelfEmploymentTax}},
+        {tuitionAndFeesFederal,         kLimited,   {row.id111, row.id112},     {Fed1040::tuitionAndFees, Fed1040A::tuitionAndFees}},
+        {healthInsuranceFederal,        kLimited,   {row.id86, row.id87},       {Fed1040::selfEmployedHealthInsurance}},
+        {earlyWithdrawalPenaltyFederal, kLimited,   {row.id95, row.id96},       {Fed1040::earlyWithdrawalPenalty}},
+        {alimonyPaidFederal,            kLimited,   {row.id98, row.id99},       {Fed1040::alimonyPaid}},
+        {domesticProductionFederal,     kLimited,   {row.id23074, row.id23075}, {Fed1040::domesticProductionDeduction}},
+        {otherAdjustmentsFederal,       kLimited,   {row.id101, row.id102},     {Fed1040::otherAdjustments}},
     });
+    // clang-format on
 }
 
 constexpr auto sIncomeItemTable = buildIncomeItemTable();
@@ -225,8 +80,6 @@ constexpr std::array kAdjustmentLines = {taxpayerIRADeductionFederal, spouseIRAD
                                          alimonyPaidFederal,          otherAdjustmentsFederal,
                                          educatorExpensesFederal,     tuitionAndFeesFederal,
                                          reservistExpensesFederal,    domesticProductionFederal};
-
-enum Column : int { kFederalColumn = 0, kResidentColumn = 1, kNonresidentColumn = 2 };
 
 // The federal amounts that don't come through the table. The spouse's count only on a joint return.
 struct CommonIncomeAmounts {
@@ -270,9 +123,11 @@ void openResidentColumn(const IncomeContext& c, FieldID resident) {
     if (c.residencyChanged) c.summary.zero(resident);
 }
 
-void allocateIncomeLine(const IncomeContext& c, FieldID amount, FieldID resident, IncomeLineType type) {
+void allocateIncomeLine(const IncomeContext& c, FieldID amount, IncomeLineType type) {
     TaxForm& summary = c.summary;
-    const FieldID nonresident = summary.iterAt(resident) + 1;
+    const VXFieldIDIter line = summary.iterAt(amount);
+    const FieldID resident = line + kResidentColumn;
+    const FieldID nonresident = line + kNonresidentColumn;
     switch (c.residency) {
         case kPartYearResident:
             openResidentColumn(c, resident);
@@ -292,7 +147,9 @@ void allocateIncomeLine(const IncomeContext& c, FieldID amount, FieldID resident
                 summary.minIR(nonresident, nonresident, summary.getIR(amount) - summary.getIR(resident));
             }
             break;
-        default: summary.makeProtectedAndSetNull({resident, nonresident}); summary.assignII(resident, amount);
+        default:  // a full-year resident has nothing to allocate
+            summary.makeProtectedAndSetNull({resident, nonresident});
+            summary.assignII(resident, amount);
     }
 }
 
@@ -337,28 +194,28 @@ void fillCommonLines(const IncomeContext& c) {
     c.summary.assignIR(interestFederal, amounts.interest);
     c.summary.assignIR(dividendsFederal, amounts.dividends);
 
-    const auto fill = [&](FieldID line, FieldID resident, double amount, IncomeLineType type) {
+    const auto fill = [&](FieldID line, double amount, IncomeLineType type) {
         c.summary.assignIR(line, amount);
-        allocateIncomeLine(c, line, resident, type);
+        allocateIncomeLine(c, line, type);
     };
-    fill(otherWagesFederal, otherWagesResident, amounts.otherWages, kUnlimited);
-    fill(taxpayerIRADeductionFederal, taxpayerIRADeductionResident, amounts.taxpayerIRADeduction, kLimited);
-    fill(spouseIRADeductionFederal, spouseIRADeductionResident, amounts.spouseIRADeduction, kLimited);
-    fill(taxpayerRetirementPlanFederal, taxpayerRetirementPlanResident, amounts.taxpayerRetirementPlan,
-         kLimited);
-    fill(spouseRetirementPlanFederal, spouseRetirementPlanResident, amounts.spouseRetirementPlan, kLimited);
+    fill(otherWagesFederal, amounts.otherWages, kUnlimited);
+    fill(taxpayerIRADeductionFederal, amounts.taxpayerIRADeduction, kLimited);
+    fill(spouseIRADeductionFederal, amounts.spouseIRADeduction, kLimited);
+    fill(taxpayerRetirementPlanFederal, amounts.taxpayerRetirementPlan, kLimited);
+    fill(spouseRetirementPlanFederal, amounts.spouseRetirementPlan, kLimited);
 }
 
+// A line that a Form 1040A or 1040EZ doesn't have keeps what it held, except for other income.
 void fillTableLines(const IncomeContext& c) {
     if (c.mainFederalForm == kFormID_FedForm55 || c.mainFederalForm == kFormID_FedForm87) {
         c.summary.setNull({otherIncomeFederal, otherIncomeResident, otherIncomeNonresident});
     }
     const FormView federal = c.state.view(c.mainFederalForm);
     for (const IncomeItemRow& row : sIncomeItemTable) {
-        const FieldID source = row.sourceOn(c.mainFederalForm);
+        const FieldID source = row.source.on(c.mainFederalForm);
         if (source.isNull()) continue;
         c.summary.getII(row.amount, federal, source);
-        allocateIncomeLine(c, row.amount, row.resident, row.type);
+        allocateIncomeLine(c, row.amount, row.type);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/federal/PersonalInformation.h"
 #include "catalogue/state/FilerNames.h"
 #include "host/utils/Text.h"
+#include "statecalc/MainFormLine.h"
 #include "statecalc/StateTaxReturnCalcEngine.h"
 
 namespace StateCalculationMgmt {
@@ -15,36 +16,29 @@ using Utils::equalsIgnoringCase;
 
 // One item of the filers' data, on each federal main form and on the state's information worksheet.
 struct PersonRow {
-    FieldID form1040;
-    FieldID form1040A;
-    FieldID form1040EZ;
-    FieldID worksheet;
-
-    FieldID on(FormID federalForm) const {
-        if (federalForm == kFormID_FedForm55) return form1040A;
-        return federalForm == kFormID_FedForm87 ? form1040EZ : form1040;
-    }
+    MainFormLine federal;
+    FieldID worksheet{};
 };
 
 // Row r is for the PersonCode r + 1.
 using PersonTable = std::array<PersonRow, kExtraItem>;
 
 constexpr PersonTable kFederalPersonFields{{
-    {Fed1040::taxpayerFirstName, Fed1040A::taxpayerFirstName, Fed1040EZ::taxpayerFirstName, {}},
-    {Fed1040::taxpayerMiddleInitial, Fed1040A::taxpayerMiddleInitial, Fed1040EZ::taxpayerMiddleInitial, {}},
-    {Fed1040::taxpayerLastName, Fed1040A::taxpayerLastName, Fed1040EZ::taxpayerLastName, {}},
-    {Fed1040::taxpayerSuffix, Fed1040A::taxpayerSuffix, Fed1040EZ::taxpayerSuffix, {}},
-    {Fed1040::taxpayerSSN, Fed1040A::taxpayerSSN, Fed1040EZ::taxpayerSSN, {}},
-    {Fed1040::spouseFirstName, Fed1040A::spouseFirstName, Fed1040EZ::spouseFirstName, {}},
-    {Fed1040::spouseMiddleInitial, Fed1040A::spouseMiddleInitial, Fed1040EZ::spouseMiddleInitial, {}},
-    {Fed1040::spouseLastName, Fed1040A::spouseLastName, Fed1040EZ::spouseLastName, {}},
-    {Fed1040::spouseSuffix, Fed1040A::spouseSuffix, Fed1040EZ::spouseSuffix, {}},
-    {Fed1040::spouseSSN, Fed1040A::spouseSSN, Fed1040EZ::spouseSSN, {}},
-    {Fed1040::street, Fed1040A::street, Fed1040EZ::street, {}},
-    {Fed1040::apartment, Fed1040A::apartment, Fed1040EZ::apartment, {}},
-    {Fed1040::city, Fed1040A::city, Fed1040EZ::city, {}},
-    {Fed1040::state, Fed1040A::state, Fed1040EZ::state, {}},
-    {Fed1040::zip, Fed1040A::zip, Fed1040EZ::zip, {}},
+    {{Fed1040::taxpayerFirstName, Fed1040A::taxpayerFirstName, Fed1040EZ::taxpayerFirstName}},
+    {{Fed1040::taxpayerMiddleInitial, Fed1040A::taxpayerMiddleInitial, Fed1040EZ::taxpayerMiddleInitial}},
+    {{Fed1040::taxpayerLastName, Fed1040A::taxpayerLastName, Fed1040EZ::taxpayerLastName}},
+    {{Fed1040::taxpayerSuffix, Fed1040A::taxpayerSuffix, Fed1040EZ::taxpayerSuffix}},
+    {{Fed1040::taxpayerSSN, Fed1040A::taxpayerSSN, Fed1040EZ::taxpayerSSN}},
+    {{Fed1040::spouseFirstName, Fed1040A::spouseFirstName, Fed1040EZ::spouseFirstName}},
+    {{Fed1040::spouseMiddleInitial, Fed1040A::spouseMiddleInitial, Fed1040EZ::spouseMiddleInitial}},
+    {{Fed1040::spouseLastName, Fed1040A::spouseLastName, Fed1040EZ::spouseLastName}},
+    {{Fed1040::spouseSuffix, Fed1040A::spouseSuffix, Fed1040EZ::spouseSuffix}},
+    {{Fed1040::spouseSSN, Fed1040A::spouseSSN, Fed1040EZ::spouseSSN}},
+    {{Fed1040::street, Fed1040A::street, Fed1040EZ::street}},
+    {{Fed1040::apartment, Fed1040A::apartment, Fed1040EZ::apartment}},
+    {{Fed1040::city, Fed1040A::city, Fed1040EZ::city}},
+    {{Fed1040::state, Fed1040A::state, Fed1040EZ::state}},
+    {{Fed1040::zip, Fed1040A::zip, Fed1040EZ::zip}},
     {},  // kExtraItem is reserved
 }};
 
@@ -156,7 +150,7 @@ void StateTaxReturnCalcEngine::copyFederalTaxpayerInfo(TaxForm& info, FormID nam
     const FormView federal = federalReturn->view(federalForm);
     for (const PersonRow& row : sPersonFieldIDTable) {
         if (row.worksheet.isNull()) continue;
-        if (const FieldID source = row.on(federalForm); source.isNull()) {
+        if (const FieldID source = row.federal.on(federalForm); source.isNull()) {
             info.setNull(row.worksheet);
         } else {
             info.getII(row.worksheet, federal, source);
@@ -309,7 +303,6 @@ ResidencyCode StateTaxReturnCalcEngine::getResidencyStatus(bool spouse) {
     const std::string& thisState = stateReturn->getAbbreviation();
     const FormView federalInfo = federalReturn->view(kFormID_FedInfo);
     for (const ResidencyRow& row : kResidencyRows) {
-        if (federalInfo.isNull(row.state)) break;
         if (!equalsIgnoringCase(federalInfo.text(row.state), thisState)) continue;
         const std::string& status = federalInfo.text(spouse ? row.spouse : row.taxpayer);
         if (equalsIgnoringCase(status, "Full-year resident")) return kFullYearResident;

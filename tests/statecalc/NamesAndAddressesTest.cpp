@@ -184,10 +184,10 @@ TEST(ResidencyStatus, ComesFromTheFederalListOrElseTheAddress) {
           {residency2Taxpayer, "Full-year resident"}},
          kFullYearResident,
          kNonresident},
-        {"an empty row ends the list",
+        {"an empty row hides no later one",
          "WI",
          {{residency2State, "WI"}, {residency2Taxpayer, "Nonresident"}},
-         kFullYearResident,
+         kNonresident,
          kFullYearResident},
     };
     for (const auto& each : cases) {
