@@ -23,12 +23,14 @@ const char* nameOf(MessageType type) {
     }
 }
 
+// As the printed form names the place, then by its keys in the return file, which is where it is mended.
 std::string placeOf(const Finding& finding, const TaxReturn& taxReturn) {
     if (finding.form.isNull()) return "The return as a whole";
     const DataMgmt::TaxFormDesc& form = *taxReturn.getTaxFormDescriptor(finding.form);
-    std::string place = form.title() + ", copy " + std::to_string(finding.copy);
-    if (!finding.field.isNull()) place += ": " + form.getFieldDesc(finding.field).displayLabel();
-    return place;
+    const std::string copy = form.title() + ", copy " + std::to_string(finding.copy);
+    if (finding.field.isNull()) return copy + " [" + form.key() + "]";
+    const DataMgmt::FormFieldDesc& field = form.getFieldDesc(finding.field);
+    return copy + ": " + field.displayLabel() + " [" + form.key() + ", " + field.key() + "]";
 }
 
 Json toJson(const Finding& finding, const TaxReturn& taxReturn) {

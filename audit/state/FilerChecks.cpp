@@ -63,8 +63,7 @@ std::string careOfRefusalText(int policy, const char* state) {
     return format(
         "\"Our %s program\" does not allow returns with a \"Care Of\" address to be filed electronically. To "
         "e-file your %s return, you will need to go back to the federal interview and remove your \"Care "
-        "Of\" "
-        "address",
+        "Of\" address",
         state, state);
 }
 
@@ -126,8 +125,9 @@ void StateTaxFormAuditor::auditResidencyPeriod(HelpID help, TopicID topic, bool,
             check.note(kind, partYear, endDate,
                        format("ending date of the residency must be in %d", kTaxYear));
         }
-        if (start > end)
+        if (start > end) {
             check.invalid(kind, partYear, startDate, "the starting date is after the ending date");
+        }
     }
 }
 

@@ -206,8 +206,9 @@ void StateTaxFormAuditor::audit1099GWithholding(HelpID help, TopicID topic, bool
     for (const Statement& statement : statementsOfTheReturn(c)) {
         if (checks & k1099GPayerIDIsRecipients) checkPayerIsNotRecipient(c, statement);
         if (checks & k1099GStateNameMissing) checkStateIsNamed(c, statement, true);
-        if (checks & k1099GWithholdingWithoutUnemployment)
+        if (checks & k1099GWithholdingWithoutUnemployment) {
             checkWithholdingHasUnemployment(c, statement, true);
+        }
         if (checks & k1099GWithholdingAboveUnemployment) checkWithholdingWithinUnemployment(c, statement);
         if (checks & k1099GPayerPhoneMissing) checkPayerPhone(c, statement);
         if (checks & k1099GPayerIDMissing) checkPayerID(c, statement);

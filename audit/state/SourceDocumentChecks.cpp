@@ -234,7 +234,8 @@ void checkDuplicateStates(const Context& c, const SourceDocument& document, cons
     if (!first.empty() && equalsIgnoringCase(first, second)) {
         c.refuseOrNote(statement, document.lines[1].state, text);
     }
-    // On the later lines only this state counts, and a statement is reported once.
+    // On the later lines only this state counts. They are looked at only while the first two differ, so a
+    // statement is reported once, and not at all when those two are empty.
     for (const StateLine& line : document.lines.subspan(2)) {
         const std::string& later = statement.text(line.state);
         if (equalsIgnoringCase(first, second) || !c.isThisState(later)) continue;

@@ -29,9 +29,10 @@ RunResult check(std::vector<std::string> options, const std::string& file = "") 
 TEST(CheckCommand, ShowsEachFindingWithItsPlace) {
     const RunResult run = check({});
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.out, HasSubstr("Information worksheet, copy 1: Name of the village\n"
-                                   "  missing: Name of the village you lived in.\n"));
-    EXPECT_THAT(run.out, HasSubstr("School district\n  tentative: \"Waunakee\"\n"));
+    EXPECT_THAT(run.out,
+                HasSubstr("Information worksheet, copy 1: Name of the village [WIInfo, villageName]\n"
+                          "  missing: Name of the village you lived in.\n"));
+    EXPECT_THAT(run.out, HasSubstr("School district [WIInfo, schoolDistrict]\n  tentative: \"Waunakee\"\n"));
     EXPECT_THAT(run.out, Not(HasSubstr("E-filing")));
 
     const json result = json::parse(check({"--json"}).out);
@@ -44,6 +45,7 @@ TEST(CheckCommand, ShowsEachFindingWithItsPlace) {
 TEST(CheckCommand, GivesTheWholeReasonOfARefusal) {
     const RunResult run = check({"--efile"});
     EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, StartsWith("The return as a whole\n  error: " + kWithholdingReason + "\n"));
     EXPECT_THAT(run.out, EndsWith("E-filing is refused: " + kWithholdingReason + "\n"));
 
     const json result = json::parse(check({"--efile", "--json"}).out);
