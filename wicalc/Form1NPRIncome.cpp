@@ -343,7 +343,7 @@ void askWhetherLivedApart(const MainFormContext& c) {
 double taxableUnemployment(const MainFormContext& c, double received) {
     const double income = c.view(kFormID_WIScheduleI).getIR(ScheduleI::revisedAGI) -
                           c.federal(PCTypes::TaxableSocialSecurity) - c.federal(PCTypes::TaxableStateRefund);
-    const bool sharedHome = c.filesApart() && !c.form.xMarked(Form1NPR::livedApart);
+    const bool sharedHome = c.answersAsFilingApart() && !c.form.xMarked(Form1NPR::livedApart);
     const double excess = std::max(income - unemploymentBaseAmount(c.joint(), sharedHome), 0.0);
     return std::min(received, kTaxedShareOfExcessIncome * excess);
 }

@@ -208,7 +208,7 @@ void takeSchoolPropertyTaxCredit(const MainFormContext& c) {
     enableFieldIf(c.form, livedInWisconsin,
                   {Page2::rentHeatIncluded, Page2::rentHeatNotIncluded, Page2::propertyTaxesPaid});
     if (livedInWisconsin) {
-        figureSchoolPropertyTaxCredit(c, kSchoolPropertyTaxLines);
+        figureSchoolPropertyTaxCredit(c, kSchoolPropertyTaxLines, c.answersAsFilingApart());
     } else {
         c.form.setNull({Page2::rentersCredit, Page2::homeownersCredit});
         c.form.plus2(Page2::schoolPropertyTaxCredit, Page2::rentersCredit, Page2::homeownersCredit);

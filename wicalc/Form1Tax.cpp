@@ -117,7 +117,7 @@ void applyCreditsBeforeMinimumTax(const MainFormContext& c, const FormView& late
                                   const FormView& credits) {
     c.form.getII(Form1::itemizedDeductionCredit, laterPages, Form1Part2::itemizedDeductionCredit);
     takeArmedForcesCredit(c);
-    figureSchoolPropertyTaxCredit(c, kSchoolPropertyTaxLines);
+    figureSchoolPropertyTaxCredit(c, kSchoolPropertyTaxLines, c.filesApart());
     takeWorkingFamiliesCredit(c);
     c.form.getII(Form1::certainNonrefundableCredits, credits, Credits::certainNonrefundableCredits);
     c.form.setValueToSumOf(Form1::totalCredits,

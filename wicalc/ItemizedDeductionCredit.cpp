@@ -87,7 +87,11 @@ public:
     const FormView& scheduleA() const { return scheduleA_; }
 
     void takeMedical(FieldID line) const {
-        take(line, FedItemized::medicalDeduction, ScheduleI::medicalFederal, ScheduleI::medicalWisconsin);
+        if (isRevised(ScheduleI::medicalFederal, ScheduleI::medicalWisconsin)) {
+            form_.getII(line, scheduleI_, ScheduleI::medicalWisconsin);
+        } else {
+            form_.getII(line, scheduleA_, FedItemized::medicalDeduction);
+        }
     }
     void takeInterest(FieldID line) const {
         take(line, FedItemized::interestPaid, ScheduleI::interestFederal, ScheduleI::interestWisconsin);
@@ -98,9 +102,12 @@ public:
     }
 
 private:
+    bool isRevised(FieldID unrevised, FieldID revised) const {
+        return scheduleI_.formYes(ScheduleI::inUse) &&
+               scheduleI_.getIR(unrevised) != scheduleI_.getIR(revised);
+    }
     void take(FieldID line, FieldID deducted, FieldID unrevised, FieldID revised) const {
-        if (scheduleI_.formYes(ScheduleI::inUse) &&
-            scheduleI_.getIR(unrevised) != scheduleI_.getIR(revised)) {
+        if (isRevised(unrevised, revised)) {
             form_.assignIR(line, scheduleI_.getIR(revised));
         } else {
             form_.getII(line, scheduleA_, deducted);

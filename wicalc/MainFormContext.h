@@ -19,6 +19,10 @@ struct MainFormContext : FormContext {
         return filing == kMarriedSeparately ||
                (filing == kHeadOfHousehold && info.formYes(Info::headOfHouseholdMarried));
     }
+    // Form 1NPR's test of the same, which takes the worksheet's "married" box whatever the filing status.
+    bool answersAsFilingApart() const {
+        return status == kMarriedSeparately || info.formYes(Info::headOfHouseholdMarried);
+    }
 
     // A line of this page as the return holds it.
     double stored(FieldID line) const { return firstCopy.getIR(line); }

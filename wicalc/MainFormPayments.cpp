@@ -36,6 +36,7 @@ void figureRefund(TaxForm& form, const BalanceLines& lines, double interest) {
     }
     form.unProtect(lines.appliedToEstimatedTax);
     form.minII(lines.appliedToEstimatedTax, lines.appliedToEstimatedTax, lines.overpayment);
+    form.ge0(lines.appliedToEstimatedTax);
     form.minusIIge0(lines.refund, lines.overpayment, lines.appliedToEstimatedTax);
 }
 

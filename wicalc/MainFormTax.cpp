@@ -96,8 +96,9 @@ void limitArmedForcesCredit(TaxForm& form, bool mayClaim, FieldID credit) {
 }
 
 // The credit for rent comes first, and the one for property taxes gets what is left of the limit.
-void figureSchoolPropertyTaxCredit(const MainFormContext& c, const SchoolPropertyTaxLines& lines) {
-    const double cap = c.filesApart() ? kSchoolPropertyTaxCreditCap / 2 : kSchoolPropertyTaxCreditCap;
+void figureSchoolPropertyTaxCredit(const MainFormContext& c, const SchoolPropertyTaxLines& lines,
+                                   bool filesApart) {
+    const double cap = filesApart ? kSchoolPropertyTaxCreditCap / 2 : kSchoolPropertyTaxCreditCap;
     const double forRent =
         schoolPropertyTaxCreditForRent(c.stored(lines.rentHeatIncluded), kHeatIncluded) +
         schoolPropertyTaxCreditForRent(c.stored(lines.rentHeatNotIncluded), kHeatNotIncluded);

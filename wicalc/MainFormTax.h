@@ -18,7 +18,8 @@ struct SchoolPropertyTaxLines {
 };
 
 // Spouses who file apart have half the limit each.
-void figureSchoolPropertyTaxCredit(const MainFormContext& c, const SchoolPropertyTaxLines& lines);
+void figureSchoolPropertyTaxCredit(const MainFormContext& c, const SchoolPropertyTaxLines& lines,
+                                   bool filesApart);
 
 // The whole tax on a low income. Over the next $1,000 of income it is a falling share of what
 // `earlierCredits` leave of the tax.

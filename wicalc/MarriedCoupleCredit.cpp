@@ -127,12 +127,15 @@ void fillAdjustments(const MainFormContext& c) {
     c.form.assignIR(retirementPlansTaxpayer, c.federal(PCTypes::SelfEmployedRetirementTaxpayer));
     c.form.assignIR(retirementPlansSpouse, c.federal(PCTypes::SelfEmployedRetirementSpouse));
 
+    // The rest count only with Form 1040.
     if (c.mainFederalForm != kFormID_FedForm1) {
         for (const FieldID line :
              {otherAdjustment1Taxpayer, otherAdjustment1Spouse, reservistExpensesTaxpayer,
               reservistExpensesSpouse, disabilityExclusionTaxpayer, disabilityExclusionSpouse}) {
             c.form.zero(line);
         }
+        c.form.setNull({otherAdjustment2Taxpayer, otherAdjustment2Spouse, otherAdjustment3Taxpayer,
+                        otherAdjustment3Spouse});
         return;
     }
     const FormView details = c.view(kFormID_FedForm57);

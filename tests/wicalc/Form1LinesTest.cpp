@@ -304,6 +304,15 @@ TEST(Form1Credits, TheItemizedDeductionCreditTakesScheduleIsRevisionsAndTheFiler
                                                  {Form1Part2::itemizedDeductionCredit, 395}});
 }
 
+TEST(Form1Credits, MedicalExpensesEmptiedOnScheduleIStayEmpty) {
+    TestReturn ret = TestReturn::resident(kSingle, 100000);
+    ret.enter(kFormID_FedForm2, {{FedItemized::medicalExpenses, 8500}, {FedItemized::medicalDeduction, 1000}})
+        .enter(kFormID_WIScheduleI, {{ScheduleI::medicalWisconsin, kNoValue, DataMgmt::EntryMode::Override}})
+        .settle();
+    expectLines(ret.view(kFormID_WIForm1Part2),
+                {{Form1Part2::federalMedicalExpenses, kNoValue}, {Form1Part2::itemizedDeductionCredit, 0}});
+}
+
 TEST(Form1Credits, TheMarriedCoupleCreditSplitsTheAdjustmentsAndCanBeDeclined) {
     TestReturn ret = TestReturn::resident(kMarriedJointly, 15000);
     ret.enterByName(kFormID_FedForm1, {{"wages", 29000},
@@ -354,6 +363,34 @@ TEST(Form1Balance, UnderpaymentInterestComesOutOfTheOverpaymentFirst) {
                                                      {Form1Part2::appliedToEstimatedTax, row.applied},
                                                      {Form1Part2::refund, row.refund},
                                                      {Form1Part2::amountOwed, row.owed}});
+    }
+}
+
+TEST(Balance, ANegativeAmountAppliedToNextYearAddsNothingToTheRefundOnEitherForm) {
+    const struct {
+        int interest;
+        int refund;
+        Value owed;
+    } cases[] = {{0, 200, kNoValue}, {300, 0, 100}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.interest);
+        TestReturn fullYear = TestReturn::resident();
+        fullYear.enter(kFormID_WIInfo, {{Info::extensionPayment, 200}})
+            .enter(kFormID_WIForm1Part2, {{Form1Part2::underpaymentInterest, row.interest},
+                                          {Form1Part2::appliedToEstimatedTax, -500}})
+            .settle();
+        expectLines(fullYear.view(kFormID_WIForm1Part2), {{Form1Part2::appliedToEstimatedTax, 0},
+                                                          {Form1Part2::refund, row.refund},
+                                                          {Form1Part2::amountOwed, row.owed}});
+
+        TestReturn partYear = partYearResident(kSingle, 0);
+        partYear.enter(kFormID_WIInfo, {{Info::extensionPayment, 200}})
+            .enter(kFormID_WIForm1NPRPart3, {{Form1NPRPart3::underpaymentInterest, row.interest},
+                                             {Form1NPRPart3::appliedToEstimatedTax, -500}})
+            .settle();
+        expectLines(partYear.view(kFormID_WIForm1NPRPart3), {{Form1NPRPart3::appliedToEstimatedTax, 0},
+                                                             {Form1NPRPart3::refund, row.refund},
+                                                             {Form1NPRPart3::amountOwed, row.owed}});
     }
 }
 

@@ -282,6 +282,20 @@ TEST(Form1NPRIncome, TaxableUnemploymentIsProratedByWhatWasReceivedAsAResident) 
     }
 }
 
+TEST(Form1NPRReturns, TheMarriedHeadOfHouseholdBoxCountsWhateverTheFilingStatus) {
+    for (const DataMgmt::FilingStatus status : {kHeadOfHousehold, kSingle}) {
+        TestReturn ret = partYearResident(status, 5000);
+        ret.enter(kFormID_WIInfo, {{Info::headOfHouseholdMarried, true, DataMgmt::EntryMode::Override}})
+            .enter(kFormID_FedForm1, {{Fed1040::unemployment, 5000}, {Fed1040::adjustedGrossIncome, 10000}})
+            .enter(kPage1, {{Page1::unemploymentWhileResident, 2500}})
+            .enter(kPage2, {{Page2::propertyTaxesPaid, 2500}})
+            .settle();
+        // With no base amount, half of the 10,000 of income covers all the benefits.
+        expectLines(ret.view(kPage1), {{Page1::livedWithSpouse, true}, {Page1::unemploymentWisconsin, 2500}});
+        expectLines(ret.view(kPage2), {{Page2::homeownersCredit, 150}});
+    }
+}
+
 TEST(Form1NPRTax, TheRatioProratesTheTaxOnTheLargerIncome) {
     const struct {
         int wisconsin;

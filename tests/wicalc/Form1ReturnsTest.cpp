@@ -225,6 +225,29 @@ TEST(Form1Returns, ChangingTheFilingStatusGivesWhatAFreshReturnGives) {
     }
 }
 
+TestReturn coupleWithAdjustments(FormID mainFederalForm) {
+    TestReturn ret = TestReturn::resident(kMarriedJointly, 15000, mainFederalForm);
+    ret.enterByName(mainFederalForm, {{"wages", 30000}, {"adjustedGrossIncome", 30000}})
+        .enterByName(kFormID_FedW2, {{"spouse", true}, {"state1Code", "WI"}, {"state1Wages", 15000}}, 2)
+        .enter(kFormID_FedForm57, {{kFedForm57FieldIDs.id122, 3000}, {kFedForm57FieldIDs.id279, 2000}});
+    return ret;
+}
+
+TEST(Form1Returns, ChangingFromForm1040To1040AGivesWhatAFreshReturnGives) {
+    TestReturn changed = coupleWithAdjustments(kFormID_FedForm1);
+    changed
+        .enter(kFormID_WIForm1Part2,
+               {{Form1Part2::otherAdjustment2Spouse, 600}, {Form1Part2::otherAdjustment3Spouse, 400}})
+        .settle();
+    expectLines(changed.view(kFormID_WIForm1), {{Form1::marriedCoupleCredit, 330}});  // 3% x (15,000 - 4,000)
+
+    TestReturn fresh = coupleWithAdjustments(kFormID_FedForm55);
+    fresh.settle();
+    changed.session().settle(fresh.file());
+    expectLines(changed.view(kFormID_WIForm1), {{Form1::marriedCoupleCredit, 450}});
+    expectSameOn(changed, fresh, kFormID_WIForm1Part2);
+}
+
 TEST(Form1Returns, DeletingScheduleAGivesWhatAFreshReturnGives) {
     TestReturn changed = twoEarners(2);
     changed
