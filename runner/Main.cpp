@@ -9,6 +9,12 @@
 namespace Runner {
 namespace {
 
+// The option parser would read "010" as an octal number.
+std::string withoutLeadingZeros(std::string number) {
+    while (number.size() > 1 && number.front() == '0') number.erase(0, 1);
+    return number;
+}
+
 struct CommandLine {
     CommandLine() {
         app.require_subcommand(1);
@@ -61,6 +67,7 @@ struct CommandLine {
         efile
             .add_option("--sequence", options.sequence,
                         "The state's position; above 1, it joins the existing state.tif")
+            ->transform(withoutLeadingZeros)
             ->check(CLI::Range(1, 255));
     }
 

@@ -98,7 +98,8 @@ std::string readText(const JsonValue& value, const FormFieldDesc& field, const s
         refuse(place, "not a possible date (MM/DD/YYYY)");
     }
     if (value.text.size() > field.width()) {
-        refuse(place, Utils::format("the text is too long: the field is %zu wide", field.width()));
+        refuse(place, Utils::format("the text is too long: %zu bytes, and the field holds %zu",
+                                    value.text.size(), field.width()));
     }
     return value.text;
 }

@@ -108,25 +108,8 @@ FormDefinition info() {
         // Estimated tax payments, from the federal return
         {73, kDollars, "otherPayments", "Estimated tax payments not listed by date"},
     });
-    form.addRows("payment", "Payment",
-                 {
-                     {kDate, "Date", "date"},
-                     {kDollars, "Amount", "amount"},
-                 },
-                 {
-                     {74, 75},
-                     {76, 77},
-                     {78, 79},
-                     {80, 81},
-                     {82, 83},
-                     {84, 85},
-                     {86, 87},
-                     {88, 89},
-                     {90, 91},
-                     {92, 93},
-                     {94, 95},
-                     {96, 97},
-                 });
+    form.addRowRuns("payment", "Payment", {{kDate, "Date", "date"}, {kDollars, "Amount", "amount"}},
+                    {{74, 97}});
     form.add({
         {98, kDollars, "listedPayments", "Total of the listed payments"},
         {99, kDollars, "estimatedPayments", "Total estimated tax payments"},
