@@ -11,15 +11,9 @@ namespace WITopicMgmt::Status {
 namespace {
 
 using DataMgmt::TaxReturn;
+using TopicMgmt::neededIf;
+using TopicMgmt::optionalIf;
 using TopicMgmt::TopicStatus;
-
-TopicStatus neededIf(bool applies) {
-    return applies ? TopicStatus::Needed : TopicStatus::NotNeeded;
-}
-
-TopicStatus optionalIf(bool applies) {
-    return applies ? TopicStatus::Optional : TopicStatus::NotNeeded;
-}
 
 bool answeredYes(const TaxReturn& ret, FieldID question) {
     return ret.formYes(kFormID_WIInfo, 1, question);

@@ -52,7 +52,7 @@ const std::string& XSTopicDesc::stateName() const {
 TopicStatus XSTopicDesc::groupStatus() const {
     const bool dropped =
         getTaxReturn()->formYes(kFormID_StateForm14, 1, InterviewControl::groupTopicsNotNeeded);
-    return dropped ? TopicStatus::NotNeeded : TopicStatus::Needed;
+    return TopicMgmt::neededIf(!dropped);
 }
 
 UpdateStateTopicDesc::UpdateStateTopicDesc(TaxDataStore& dataStore, TaxReturnType returnType)

@@ -51,6 +51,7 @@ TifWriteMgmt::TifFileWriter* createTifFileWriterInstance(TaxReturnPtr federal, T
                                                          TaxFormPrinterPtr printer,
                                                          AuditMgmt::TaxFormAuditorPtr auditor,
                                                          DataMgmt::VarnexConfiguration* configuration) {
+    if (dynamic_cast<USTaxReturn*>(federal.get()) == nullptr) throw std::bad_cast();
     return new WITifWriteMgmt::WITifFileWriter(federal, state, engine, printer, auditor, configuration);
 }
 

@@ -51,8 +51,7 @@ Answer totalTax(const WITaxReturn& ret) {
 constexpr char kOnlyFilerDied[] =
     "Because %s died during the year, the return should be signed by the personal representative if there is "
     "an estate to probate or by either a personal representative or a surviving heir if there is no estate "
-    "to "
-    "probate. ";
+    "to probate. ";
 constexpr char kBothFilersDied[] =
     "Because both %s and %s died during the year, the return should be signed by the personal representative "
     "if there is an estate to probate or by either a personal representative or a surviving heir if there is "

@@ -13,6 +13,7 @@ namespace WIDataMgmt {
 namespace {
 
 using DataMgmt::FilingStatus;
+using TopicMgmt::neededIf;
 using TopicMgmt::TopicStatus;
 
 constexpr int kWisconsinStateCode = 51;
@@ -34,10 +35,6 @@ FilingStatus markedStatus(const DataMgmt::FormView& form, const FilingStatusBoxe
     if (form.xMarked(boxes.marriedSeparately)) return DataMgmt::kMarriedSeparately;
     if (form.xMarked(boxes.headOfHousehold)) return DataMgmt::kHeadOfHousehold;
     return DataMgmt::kSingle;
-}
-
-TopicStatus neededIf(bool needed) {
-    return needed ? TopicStatus::Needed : TopicStatus::NotNeeded;
 }
 
 }  // namespace

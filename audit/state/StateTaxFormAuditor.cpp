@@ -71,7 +71,7 @@ StateTaxFormAuditor::StateTaxFormAuditor(DataMgmt::TaxReturn* federal, StateData
     : TaxFormAuditor(state, configuration, engine),
       federalReturn(federal),
       stateReturn(state),
-      statePrinter(dynamic_cast<StateTaxFormPrintMgmt::StateTaxFormPrinter*>(printer.get())) {}
+      statePrinter(&SmartPointers::objectAs<StateTaxFormPrintMgmt::StateTaxFormPrinter>(printer)) {}
 
 AuditMgmt::AuditReportPtr StateTaxFormAuditor::runAudit(AuditMgmt::AuditType type) {
     auditType = type;

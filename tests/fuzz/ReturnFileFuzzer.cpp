@@ -3,7 +3,7 @@
 
 #include "host/data/Faults.h"
 #include "runner/ReturnFile.h"
-#include "tests/host/Returns.h"
+#include "tests/support/BareReturns.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Runner::ReturnFile file;
@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    Testing::Returns returns;
+    const Testing::BareReturns returns;
     for (const auto& [form, copy, entries] : file.copies) {
         for (const auto& [field, value, mode] : entries) {
-            if (!returns.state.enter(form->getTypeID(), copy, field->id, value, mode)) std::abort();
-            const auto held = returns.state.view(form->getTypeID(), copy).getField(field->id).value();
+            if (!returns.state->enter(form->getTypeID(), copy, field->id, value, mode)) std::abort();
+            const auto held = returns.state->view(form->getTypeID(), copy).getField(field->id).value();
             if (Runner::describe(held, *field) != Runner::describe(value, *field)) std::abort();
         }
     }

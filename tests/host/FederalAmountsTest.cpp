@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/federal/PersonalInformation.h"
-#include "tests/host/Returns.h"
+#include "tests/support/BareReturns.h"
 
 namespace {
 
 using namespace std::string_literals;
 using Utils::PCTypes;
 
-class FederalAmounts : public testing::Test, public Testing::Returns {
+class FederalAmounts : public testing::Test {
 protected:
     void enter(FormID form, int field, const DataMgmt::FieldValue& value, CopyNumber copy = 1) {
         federal.enter(form, copy, FieldID(field), value);
@@ -16,6 +16,10 @@ protected:
     double common(int code, FormID form = kFormID_FedForm1) const {
         return state.pullCommon(form, 1, static_cast<PCTypes>(code));
     }
+
+    Testing::BareReturns returns;
+    StateDataMgmt::StateTaxReturn& state = returns.wisconsin();
+    DataMgmt::USTaxReturn& federal = state.getFederalReturn();
 };
 
 TEST_F(FederalAmounts, ACommonAmountIsTheLineOfWhicheverMainForm) {

@@ -7,7 +7,7 @@
 #include "catalogue/state/Info.h"
 #include "host/data/Faults.h"
 #include "host/utils/FormUtils.h"
-#include "tests/host/Returns.h"
+#include "tests/support/BareReturns.h"
 
 namespace {
 
@@ -15,8 +15,11 @@ using DataMgmt::EntryMode;
 using DataMgmt::FaultKind;
 using testing::ElementsAre;
 
-class Form : public testing::Test, public Testing::Returns {
+class Form : public testing::Test {
 protected:
+    Testing::BareReturns returns;
+    StateDataMgmt::StateTaxReturn& state = returns.wisconsin();
+    DataMgmt::USTaxReturn& federal = state.getFederalReturn();
     DataMgmt::TaxForm& form1 = *state.getFormOrCreate(kFormID_WIForm1, 1);
     DataMgmt::TaxForm& info = *state.getFormOrCreate(kFormID_WIInfo, 1);
 };

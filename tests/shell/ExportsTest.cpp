@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/audit/TaxFormAuditor.h"
 #include "shell/MvcMessage.h"
 #include "shell/TaxYear.h"
 #include "tests/support/BareReturns.h"
@@ -12,19 +13,28 @@ namespace {
 
 using DataMgmt::TaxReturnPtr;
 
-TEST(Factories, RefuseAHandleWithoutTheReturnTheyNeed) {
+TEST(Factories, RefuseAHandleWithoutTheObjectTheyNeed) {
     const BareReturns returns;
     const TaxFormPrintMgmt::TaxFormPrinterPtr printer(
         createTaxFormPrinterInstance(returns.federal, returns.state));
+    const CalculationMgmt::TaxReturnCalcEnginePtr engine(
+        createCalcEngineInstance(returns.federal, returns.state, printer));
+    const AuditMgmt::TaxFormAuditorPtr auditor(
+        createAuditorInstance(returns.federal, returns.state, nullptr, engine, printer));
     const auto counts = [&] {
         return std::tuple(returns.federal.useCount(), returns.state.useCount(), returns.pool.useCount(),
-                          printer.useCount());
+                          printer.useCount(), engine.useCount(), auditor.useCount());
     };
     const auto before = counts();
 
     for (const TaxReturnPtr& notWisconsin : {TaxReturnPtr(), returns.federal}) {
         EXPECT_THROW(createTaxFormPrinterInstance(returns.federal, notWisconsin), std::bad_cast);
         EXPECT_THROW(createCalcEngineInstance(returns.federal, notWisconsin, printer), std::bad_cast);
+        EXPECT_THROW(createAuditorInstance(returns.federal, notWisconsin, nullptr, engine, printer),
+                     std::bad_cast);
+        EXPECT_THROW(
+            createTifFileWriterInstance(returns.federal, notWisconsin, engine, printer, auditor, nullptr),
+            std::bad_cast);
         EXPECT_THROW(createTaxSummaryReport(notWisconsin), std::bad_cast);
         EXPECT_THROW(createMacroExpanderInstance(returns.federal, notWisconsin), std::bad_cast);
     }
@@ -37,7 +47,13 @@ TEST(Factories, RefuseAHandleWithoutTheReturnTheyNeed) {
             createTaxReturnInstance(notFederal, Definitions::wisconsinReturn(), returns.pool, &created),
             std::bad_cast);
         EXPECT_THROW(createCalcEngineInstance(notFederal, returns.state, printer), std::bad_cast);
+        EXPECT_THROW(createAuditorInstance(notFederal, returns.state, nullptr, engine, printer),
+                     std::bad_cast);
+        EXPECT_THROW(
+            createTifFileWriterInstance(notFederal, returns.state, engine, printer, auditor, nullptr),
+            std::bad_cast);
     }
+    EXPECT_THROW(createAuditorInstance(returns.federal, returns.state, nullptr, engine, {}), std::bad_cast);
     EXPECT_THROW(createMacroExpanderInstance(TaxReturnPtr(), returns.state), std::bad_cast);
     EXPECT_EQ(counts(), before);
 }
