@@ -33,12 +33,13 @@ budgets: build/release/build.ninja
 # Ten minutes for each fuzzer; what they learn stays in build/fuzz for the next run.
 FUZZ_LIMIT = -max_total_time=600
 FUZZ_CORPUS = build/fuzz/corpus
+FUZZ_OPTIONS = -artifact_prefix=build/fuzz/ -print_funcs=0
 fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz
 	@mkdir -p $(FUZZ_CORPUS)/returns $(FUZZ_CORPUS)/files
-	build/fuzz/bin/ReturnFuzzer $(FUZZ_LIMIT) -artifact_prefix=build/fuzz/ -max_len=1500 -len_control=0 \
+	build/fuzz/bin/ReturnFuzzer $(FUZZ_LIMIT) $(FUZZ_OPTIONS) -max_len=1500 -len_control=0 \
 		$(FUZZ_CORPUS)/returns
-	build/fuzz/bin/ReturnFileFuzzer $(FUZZ_LIMIT) -artifact_prefix=build/fuzz/ $(FUZZ_CORPUS)/files examples
+	build/fuzz/bin/ReturnFileFuzzer $(FUZZ_LIMIT) $(FUZZ_OPTIONS) $(FUZZ_CORPUS)/files examples
 
 # A short round from a fixed seed and an empty corpus.
 fuzz-briefly:

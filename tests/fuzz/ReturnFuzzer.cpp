@@ -43,8 +43,7 @@ public:
     ReturnFile make() {
         file_.efile = input_.ConsumeBool();
         while (input_.remaining_bytes() > 0) {
-            const auto& taxReturn = oneIn(2) ? Definitions::federalReturn() : Definitions::wisconsinReturn();
-            const DataMgmt::TaxFormDesc& form = *pick(taxReturn->forms);
+            const DataMgmt::TaxFormDesc& form = nextForm();
             if (!DataMgmt::USTaxReturn::isMainForm(form.getTypeID())) {
                 fill(form, oneIn(4) ? input_.PickValueInArray<CopyNumber>({2, 3, 7, 250}) : 1);
                 if (oneIn(200)) repeatUpTo250(form);
@@ -61,6 +60,12 @@ private:
     template <class List>
     const typename List::value_type& pick(const List& list) {
         return list[input_.ConsumeIntegralInRange<std::size_t>(0, list.size() - 1)];
+    }
+
+    // Often one that the return has already, so that its entries meet.
+    const DataMgmt::TaxFormDesc& nextForm() {
+        if (oneIn(2)) return *pick(file_.copies).form;
+        return *pick((oneIn(2) ? Definitions::federalReturn() : Definitions::wisconsinReturn())->forms);
     }
 
     CopyEntries& copyOf(const DataMgmt::TaxFormDesc& form, CopyNumber copy) {
