@@ -29,7 +29,10 @@ void dataFile(benchmark::State& state, const Runner::ReturnFile& file) {
     Runner::Session session(Bench::builtModule());
     session.settle(file);
     session.configuration.dataFileFolder = SCRATCH_FOLDER;
-    TifWriteMgmt::writeFederalDataFile(session.federal(), session.configuration);
+    if (!TifWriteMgmt::writeFederalDataFile(session.federal(), session.configuration)) {
+        state.SkipWithError("the federal data file can't be written");
+        return;
+    }
     const std::unique_ptr<TifWriteMgmt::TifFileWriter> writer(session.module.createTifFileWriterInstance(
         session.federalHandle, session.stateHandle, session.engine, session.printer, createAuditor(session),
         &session.configuration));

@@ -9,12 +9,18 @@ namespace {
 
 using TaxFormPrintMgmt::TaxFormPrinter;
 
+// A mark without a label would tell the reader nothing.
+bool isShown(const DataMgmt::FormField& field) {
+    const DataMgmt::FormFieldDesc& desc = field.desc();
+    return !field.isNull() && desc.type.isPrinted && !(desc.isBoolean() && desc.label.empty());
+}
+
 void printCopy(const DataMgmt::TaxForm& copy, TaxFormPrinter& printer, std::ostream& out) {
     out << copy.desc().title();
     if (copy.getCopyNumber() > 1) out << ", copy " << copy.getCopyNumber();
     out << '\n';
     for (const DataMgmt::FormField& field : copy.fields()) {
-        if (field.isNull()) continue;
+        if (!isShown(field)) continue;
         char text[TaxFormPrintMgmt::kPrintTextSize];
         Utils::copyText(text, sizeof text, field.displayText());
         printer.formatPrintText(text, copy.getTypeID(), copy.getCopyNumber(), field.desc().id);
@@ -47,7 +53,7 @@ ExitStatus runPrint(const Invocation& run) {
         }
     }
     printAddress(run, StateDataMgmt::kReturnAddress, "Mail the return to:");
-    printAddress(run, StateDataMgmt::kPaymentAddress, "\nMail a payment with its voucher to:");
+    printAddress(run, StateDataMgmt::kPaymentAddress, "\nMail a payment that goes with a voucher to:");
     return kExitDone;
 }
 

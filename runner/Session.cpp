@@ -69,8 +69,11 @@ int Session::settle(const ReturnFile& file) {
         if (after == before) return round;
         before = std::move(after);
     }
-    DataMgmt::logFault(DataMgmt::FaultKind::NotSettled,
-                       Utils::format("the return has not settled in %d rounds", kMaxRounds));
+    // Lines that couldn't take their amounts no longer add up and may swing; the input is to blame for that.
+    if (!DataMgmt::hasFault(DataMgmt::FaultKind::AmountOutOfRange)) {
+        DataMgmt::logFault(DataMgmt::FaultKind::NotSettled,
+                           Utils::format("the return has not settled in %d rounds", kMaxRounds));
+    }
     return kMaxRounds;
 }
 

@@ -310,7 +310,7 @@ HomeCosts collectHomeCosts(const FormContext& c) {
     }
     form.assignIR(certifiedRentWithHeat, heated);
     form.assignIR(certifiedRentWithoutHeat, unheated);
-    return {form.getIR(propertyTaxPaid), form.getIR(certifiedRentWithHeat),
+    return {form.getIR(propertyTaxesPaid), form.getIR(certifiedRentWithHeat),
             form.getIR(certifiedRentWithoutHeat)};
 }
 

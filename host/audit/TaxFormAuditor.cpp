@@ -17,8 +17,6 @@ TaxFormAuditor::TaxFormAuditor(StateDataMgmt::StateTaxReturn* auditedReturn, Dat
 
 TaxFormAuditor::~TaxFormAuditor() = default;
 
-void TaxFormAuditor::auditIntDivTypesBase() {}
-
 void TaxFormAuditor::createNewReport(AuditType type) {
     report_ = AuditReportPtr(new AuditReport{.type = type});
     listMask = listMaskOf(type);

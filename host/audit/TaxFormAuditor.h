@@ -20,8 +20,6 @@ public:
 
     // The host calls this through performAudit, which prepares the returns for it.
     virtual AuditReportPtr runAudit(AuditType type) = 0;
-    // The host's own check of the kinds of interest and dividends. This host has no rule for them.
-    virtual void auditIntDivTypesBase();
 
     // Starts an empty report, and sets eFileMode, listMask and listCount for it.
     void createNewReport(AuditType type);

@@ -15,6 +15,7 @@ struct FieldType {
     std::uint8_t width = 0;     // of a text or date, in bytes
     std::uint8_t decimals = 0;  // of an amount's unit: 0 for dollars, 2 for cents
     bool isPercent = false;     // the amount is a percentage
+    bool isPrinted = true;      // the field has a place on the paper form
 };
 
 // What a form's definition says about one field.

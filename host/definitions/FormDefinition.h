@@ -18,6 +18,10 @@ constexpr FieldType decimal(std::uint8_t decimals) {
 constexpr FieldType text(std::uint8_t width) {
     return {FieldKind::Text, width, 0};
 }
+constexpr FieldType unprinted(FieldType type) {
+    type.isPrinted = false;
+    return type;
+}
 inline constexpr FieldType kDollars = decimal(0);
 inline constexpr FieldType kCents = decimal(2);
 inline constexpr FieldType kPercent{FieldKind::Amount, 0, 0, true};

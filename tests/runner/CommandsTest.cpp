@@ -175,7 +175,7 @@ TEST_F(SmallReturn, PrintShowsPrintTextsAndBothAddressesOfABalanceDue) {
     EXPECT_THAT(out,
                 EndsWith("\nMail the return to:\n"
                          "Wisconsin Department of Revenue\nP.O. Box 268\nMadison, WI 53790-0001\n"
-                         "\nMail a payment with its voucher to:\n"
+                         "\nMail a payment that goes with a voucher to:\n"
                          "Wisconsin Department of Revenue\nP.O. Box 930208\nMilwaukee, WI 53293-0208\n"));
 }
 

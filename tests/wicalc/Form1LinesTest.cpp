@@ -265,7 +265,7 @@ TEST(Form1Credits, TheEarnedIncomeCreditGoesByTheNumberOfChildren) {
 
 TEST(Form1Credits, TheHomesteadCreditWinsATieWithTheFarmlandCredit) {
     TestReturn ret = TestReturn::resident(kSingle, 8000);
-    ret.enter(kFormID_WIScheduleH, {{ScheduleH::propertyTaxPaid, 1460}})
+    ret.enter(kFormID_WIScheduleH, {{ScheduleH::propertyTaxesPaid, 1460}})
         .enter(kFormID_WIForm1Part2,
                {{Form1Part2::scheduleFCAmount, 1000}, {Form1Part2::scheduleFCAAmount, 168}})
         .settle();

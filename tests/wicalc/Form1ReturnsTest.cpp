@@ -70,7 +70,7 @@ TEST(Form1Returns, AHeadOfHouseholdOnForm1040AGetsTheEarnedIncomeAndHomesteadCre
                                      {FedEicChild::child2FirstName, "Dee"},
                                      {FedEicChild::earnedIncomeCredit, 4700}})
         .enter(kFormID_WIForm1, {{Form1::propertyTaxesPaid, 1400}})
-        .enter(kFormID_WIScheduleH, {{ScheduleH::propertyTaxPaid, 1400}})
+        .enter(kFormID_WIScheduleH, {{ScheduleH::propertyTaxesPaid, 1400}})
         .enter(kFormID_WIForm1Part2, {{Form1Part2::appliedToEstimatedTax, 200}})
         .settle();
 

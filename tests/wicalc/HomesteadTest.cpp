@@ -20,7 +20,7 @@ constexpr FormID kCertificate = kFormID_WIRentCertificate;
 // Her income is too low to reduce the credit, which is 80% of 1,005.
 TestReturn homeowner(DataMgmt::FilingStatus status = kSingle, int wagesPaid = 8'000) {
     TestReturn made = TestReturn::resident(status, wagesPaid);
-    made.enter(kSchedule, {{propertyTaxPaid, 1'000}});
+    made.enter(kSchedule, {{propertyTaxesPaid, 1'000}});
     return made;
 }
 
@@ -87,7 +87,7 @@ TEST(Homestead, CreditEndsAtTheIncomeLimit) {
     const std::pair<int, Value> cases[] = {{24'679, 10}, {24'680, kNoValue}};
     for (const auto& [income, credit] : cases) {
         TestReturn r = TestReturn::resident(kSingle, income);
-        r.enter(kSchedule, {{propertyTaxPaid, 3'000}});
+        r.enter(kSchedule, {{propertyTaxesPaid, 3'000}});
         expectLines(r.settle().view(kSchedule), {{homesteadCredit, credit}});
     }
 }
@@ -220,7 +220,7 @@ TEST(Homestead, SideSchedulesProrateTaxesAndRent) {
          {{receivedAssistance, true}, {publicAssistance, 10}, {monthsWithoutAssistance, 7}},
          700},
         {"assistance on the capped total",
-         {{propertyTaxPaid, 2'000},
+         {{propertyTaxesPaid, 2'000},
           {receivedAssistance, true},
           {publicAssistance, 10},
           {monthsWithoutAssistance, 5}},

@@ -125,7 +125,7 @@ TEST(ScheduleWD, ReachesTheHomesteadAndItemizedDeductionCredits) {
     for (const auto& each : cases) {
         TestReturn r = investor(12'000, 0, each.longTerm);
         r.enter(kFormID_FedForm2, {{FedItemized::interestPaid, 12'000}});
-        r.enter(kFormID_WIScheduleH, {{ScheduleH::propertyTaxPaid, 1'400}}).settle();
+        r.enter(kFormID_WIScheduleH, {{ScheduleH::propertyTaxesPaid, 1'400}}).settle();
         expectLines(r.view(kFormID_WIScheduleH), {{ScheduleH::householdIncome, each.income}});
         expectLines(r.view(kFormID_WIForm1Part2), {{Form1Part2::homesteadCredit, each.homestead}});
         expectLines(r.view(kFormID_WIForm1), {{Form1::itemizedDeductionCredit, each.itemized}});

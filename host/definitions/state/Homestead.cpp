@@ -126,7 +126,7 @@ FormDefinition scheduleH() {
         {36, kBox, "overOneAcreFarm", "Home on more than one acre, part of a farm"},
         {38, kBox, "partlyPersonalUse", "Home used only partly for personal or farm purposes"},
         {47, kBox, "receivedAssistance", "Received Wisconsin Works payments or county relief"},
-        {85, kDollars, "propertyTaxPaid", "Net property taxes on your homestead"},
+        {85, kDollars, "propertyTaxesPaid", "Net property taxes on your homestead"},
         {86, kDollars, "certifiedRentWithHeat", "Rent from the certificates, heat included"},
         {87, kDollars, "certifiedRentWithoutHeat", "Rent from the certificates, heat not included"},
         {88, kDollars, "propertyTax", "Allowable property taxes"},

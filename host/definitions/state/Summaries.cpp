@@ -6,7 +6,7 @@ namespace {
 // What the interest and dividend summaries have in common: 24 display lines, their keys and the header.
 void addDisplayLines(FormDefinition& form) {
     // A line's hidden key holds its payer, federal form, copy and line type
-    form.addRowRuns("key", "Line key", {{text(79), "Text", "text"}}, {{3, 26}});
+    form.addRowRuns("key", "Line key", {{unprinted(text(79)), "Text", "text"}}, {{3, 26}});
     form.add({
         {27, text(40), "taxpayerName", "Your name"},
         {28, text(11), "taxpayerSSN", "Your social security number"},

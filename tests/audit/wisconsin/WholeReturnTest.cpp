@@ -103,13 +103,13 @@ TEST(WholeReturnChecks, TheSecondFederalContinuationSheetMayHoldThirteenSalesBut
 
 TEST(WholeReturnChecks, AHomesteadCreditAtTheTopOfTheIncomeRangeIsRefused) {
     TestReturn taxReturn = TestReturn::resident(kSingle, 24'600);
-    taxReturn.enter(kFormID_WIScheduleH, {{ScheduleH::propertyTaxPaid, 2'000}});
+    taxReturn.enter(kFormID_WIScheduleH, {{ScheduleH::propertyTaxesPaid, 2'000}});
     EXPECT_THAT(refusalOf(taxReturn), HasSubstr("Schedule H, Homestead Credit"));
     EXPECT_TRUE(taxReturn.view(kFormID_WIForm1Part2).gtZero(Form1Part2::homesteadCredit));
 }
 
 TEST(WholeReturnChecks, AHomesteadClaimantWithForm1040EZIsAskedForSocialSecurity) {
-    const std::vector<FormEntries> claim{{kFormID_WIScheduleH, {{ScheduleH::propertyTaxPaid, 2'000}}}};
+    const std::vector<FormEntries> claim{{kFormID_WIScheduleH, {{ScheduleH::propertyTaxesPaid, 2'000}}}};
     constexpr const char* kQuestion = "even if you are filing Form 1040EZ";
     expectCases(AuditType::ErrorCheck, [] { return TestReturn::resident(kSingle, 9'000); },
                 {{"Form 1040", claim, kQuestion, 0}});
