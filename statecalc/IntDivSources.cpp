@@ -11,17 +11,16 @@ namespace StateCalculationMgmt {
 namespace {
 
 // The interest and the dividend statement are worked in cents, so that sums and comparisons are exact.
-constexpr double kCentsPerDollar = 100;
 constexpr double kHundredPercent = 10'000;  // a percentage has two decimals
 
 double roundToDollar(double cents) {
-    return Utils::roundReal(cents / kCentsPerDollar) * kCentsPerDollar;
+    return Utils::roundReal(cents / Utils::kCentsPerDollar) * Utils::kCentsPerDollar;
 }
 
 SourceAmounts inDollars(SourceAmounts amounts) {
     for (double* amount : {&amounts.total, &amounts.regular, &amounts.usObligations, &amounts.taxExempt,
                            &amounts.inState, &amounts.outOfState}) {
-        *amount /= kCentsPerDollar;
+        *amount /= Utils::kCentsPerDollar;
     }
     return amounts;
 }

@@ -6,6 +6,7 @@
 #include "catalogue/state/Form1.h"
 #include "catalogue/state/Form1NPRPart2.h"
 #include "catalogue/state/Form1NPRPart3.h"
+#include "wicalc/Form1NPRColumns.h"
 #include "wicalc/FormContext.h"
 #include "wicalc/TaxFormulas.h"
 
@@ -17,9 +18,6 @@ using enum WIDataMgmt::LineCode;
 
 // In place of a line code: the field is only protected.
 constexpr unsigned kProtectOnly = 22;
-
-constexpr int kRatioDecimals = 4;
-constexpr double kRatioUnit = 0.0001;
 
 // The filer may choose to pay as little as 90 % of the expected tax.
 constexpr double kLowestPercentToPay = 90;
@@ -139,19 +137,19 @@ void figureIncome(const FormContext& c) {
 void figureTaxableIncome(const FormContext& c, FilingStatus status, double share) {
     const FormView form1 = c.view(kFormID_WIForm1);
     const FormView form1NPR = c.view(kFormID_WIForm1NPRPart2);
-    const bool prorated = isProrated(c.form);
+    const bool onForm1NPR = isProrated(c.form);
 
-    const double income = c.form.getIR(prorated ? federalIncome : expectedIncome);
+    const double income = c.form.getIR(onForm1NPR ? federalIncome : expectedIncome);
     c.form.assignIR(deductionAndExemptions,
                     c.form.anyYes({estate, trust}) ? 0 : nextYearStandardDeduction(income, status));
     const double exemptions =
-        prorated ? form1NPR.getIR(Form1NPRPart2::exemptions) * share : form1.getIR(Form1::exemptions);
+        onForm1NPR ? form1NPR.getIR(Form1NPRPart2::exemptions) * share : form1.getIR(Form1::exemptions);
     c.form.assignIR(deductionAndExemptions, c.form.getIR(deductionAndExemptions) + exemptions);
 
     // A dependent's deduction is limited, so this year's stands in for it.
     if (form1.formYes(Form1::claimedAsDependent) || form1NPR.formYes(Form1NPRPart2::claimedAsDependent)) {
         c.form.assignIR(deductionAndExemptions,
-                        prorated
+                        onForm1NPR
                             ? form1NPR.sumOf({Form1NPRPart2::standardDeduction, Form1NPRPart2::exemptions})
                             : form1.sumOf({Form1::standardDeduction, Form1::exemptions}));
     }
@@ -174,8 +172,7 @@ double thisYearsCredits(const FormContext& c) {
         return c.view(kFormID_WIForm1).sumOf({Form1::totalCredits, Form1::marriedCoupleCredit});
     }
     const FormView page2 = c.view(kFormID_WIForm1NPRPart2);
-    return page2.getIR(Form1NPRPart2::totalCredits) * page2.getIR(Form1NPRPart2::prorationRatio) *
-               kRatioUnit +
+    return prorated(page2.getIR(Form1NPRPart2::totalCredits), page2.getIR(Form1NPRPart2::prorationRatio)) +
            c.view(kFormID_WIForm1NPRPart3).getIR(Form1NPRPart3::marriedCoupleCredit);
 }
 

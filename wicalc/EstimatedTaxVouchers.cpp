@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/state/EstimatedTax.h"
+#include "host/utils/Rounding.h"
 #include "wicalc/FilerBlock.h"
 #include "wicalc/ScanLine.h"
 
@@ -109,7 +110,7 @@ void WITaxReturnCalcEngine::computeEstimatedTaxVouchers(TaxFormPtr form, CopyNum
         fillAddress(c, voucher.filers);
         c.form.setXNo({voucher.trust, voucher.estate, voucher.joint, voucher.individual});
         c.form.setX(payerKindBox(c.form, voucher));
-        c.form.timesIR(voucher.amountInCents, voucher.payment, 100);
+        c.form.timesIR(voucher.amountInCents, voucher.payment, Utils::kCentsPerDollar);
         c.form.assignText(voucher.scanLine, scanLine(head, c.form.getIN(voucher.amountInCents)));
     }
     if (c.form.xMarked(prepareVouchersYes)) c.markCalculated();

@@ -1,6 +1,7 @@
 #include "catalogue/state/PaymentVoucher.h"
 
 #include "catalogue/state/Form1Part2.h"
+#include "host/utils/Rounding.h"
 #include "wicalc/FilerBlock.h"
 #include "wicalc/ScanLine.h"
 
@@ -25,7 +26,7 @@ constexpr ScanLinePurpose kReturnPayment{.year = "2010", .period = "12", .kind =
 
 void fillPayment(const FormContext& c) {
     c.form.assignIR(PaymentVoucher::amountInCents,
-                    100 * c.view(kFormID_WIForm1Part2).getIR(Form1Part2::amountOwed));
+                    Utils::kCentsPerDollar * c.view(kFormID_WIForm1Part2).getIR(Form1Part2::amountOwed));
     const ScanLinePayers payers = scanLinePayers(c.view(kFormID_WIPaymentVoucher), c.form,
                                                  PaymentVoucher::taxpayerSSN, PaymentVoucher::spouseSSN);
     c.form.assignText(PaymentVoucher::scanLine, scanLine(scanLineHead(payers, kReturnPayment),

@@ -10,6 +10,7 @@
 #include "catalogue/state/Form1NPRPart2.h"
 #include "catalogue/state/LongTermSales.h"
 #include "catalogue/state/ShortTermSales.h"
+#include "host/utils/Rounding.h"
 #include "wicalc/ScheduleLines.h"
 
 namespace WICalculationMgmt {
@@ -17,12 +18,12 @@ namespace {
 
 using namespace ScheduleWD;
 using enum ResidencyCode;
+using Utils::kCentsPerDollar;
 
 constexpr double kExclusionRate = 0.3;
 constexpr double kFarmExclusionRate = 0.3;
 constexpr int kFarmShareDecimals = 4;
 constexpr double kCapitalLossLimit = 500;
-constexpr double kCentsPerDollar = 100;
 
 // A line of a sale-of-assets worksheet, in its two Wisconsin columns.
 struct WorksheetLine {

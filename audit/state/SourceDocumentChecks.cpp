@@ -5,6 +5,7 @@
 #include "audit/state/SourceDocuments.h"
 #include "audit/state/StateName.h"
 #include "catalogue/federal/PersonalInformation.h"
+#include "host/utils/Rounding.h"
 #include "host/utils/Text.h"
 
 namespace StateAuditMgmt {
@@ -14,8 +15,8 @@ using DataMgmt::TaxForm;
 using DataMgmt::TaxFormPtr;
 using Utils::equalsIgnoringCase;
 using Utils::format;
+using Utils::kCentsPerDollar;
 
-constexpr double kCentsPerDollar = 100;
 // The share of an amount from which Virginia refuses its withholding.
 constexpr double kQuarter = 0.25;
 

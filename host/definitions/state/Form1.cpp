@@ -356,7 +356,7 @@ FormDefinition form1() {
         {176, kDollars, "retirementPenaltyBase", "Federal penalties on IRAs, retirement plans and MSAs"},
         {177, kDollars, "retirementPenalty", "Penalties on IRAs, retirement plans and MSAs"},
         {174, kDollars, "otherPenalty1", "Credit repayment or other penalty 1"},
-        {179, kDollars, "scheduleHRAmount", "Amount from Schedule HR"},
+        {179, kDollars, "scheduleHRAmount", "Credit repayment from Schedule HR"},
         {38200, kDollars, "otherPenalty2", "Credit repayment or other penalty 2"},
         {175, kDollars, "otherPenalty3", "Credit repayment or other penalty 3"},
         {34766, kDollars, "repaymentsAndPenalties", "Credit repayments and other penalties"},

@@ -321,7 +321,7 @@ FormDefinition form1NPRPart3() {
         {24769, kDollars, "retirementPenalty", "Penalties on IRAs and other retirement plans"},
         // Credit repayments, other penalties and total tax
         {24765, kDollars, "otherPenalty1", "Credit repayment or other penalty 1"},
-        {24766, kDollars, "scheduleHRAmount", "Amount from Schedule HR"},
+        {24766, kDollars, "scheduleHRAmount", "Credit repayment from Schedule HR"},
         {38204, kDollars, "otherPenalty2", "Credit repayment or other penalty 2"},
         {24767, kDollars, "otherPenalty3", "Credit repayment or other penalty 3"},
         {34776, kDollars, "repaymentsAndPenalties", "Credit repayments and other penalties"},
