@@ -37,8 +37,6 @@ namespace FedScheduleD {
 inline constexpr const auto& shortSale1Description = kFedForm8FieldIDs.id2;
 inline constexpr const auto& shortSale2Description = kFedForm8FieldIDs.id9;
 inline constexpr const auto& shortSale3Description = kFedForm8FieldIDs.id16;
-inline constexpr const auto& shortSale4Description = kFedForm8FieldIDs.id23;
-inline constexpr const auto& shortSale5Description = kFedForm8FieldIDs.id30;
 inline constexpr const auto& shortTermOtherForms = kFedForm8FieldIDs.id459;
 inline constexpr const auto& shortTermPassThrough = kFedForm8FieldIDs.id461;
 inline constexpr const auto& shortTermCarryover = kFedForm8FieldIDs.id69;
@@ -47,9 +45,6 @@ inline constexpr const auto& netShortTerm = kFedForm8FieldIDs.id684;
 // Long-term gains and losses
 inline constexpr const auto& longSale1Description = kFedForm8FieldIDs.id73;
 inline constexpr const auto& longSale2Description = kFedForm8FieldIDs.id80;
-inline constexpr const auto& longSale3Description = kFedForm8FieldIDs.id87;
-inline constexpr const auto& longSale4Description = kFedForm8FieldIDs.id94;
-inline constexpr const auto& longSale5Description = kFedForm8FieldIDs.id101;
 inline constexpr const auto& form4797Gain = kFedForm8FieldIDs.id141;
 inline constexpr const auto& longTermOtherForms = kFedForm8FieldIDs.id486;
 inline constexpr const auto& longTermPassThrough = kFedForm8FieldIDs.id488;
@@ -90,28 +85,10 @@ inline constexpr FedRowFieldIDsA kFedRowFieldIDsA;
 namespace FedShortTermSales {
 inline constexpr const auto& sale1Description = kFedRowFieldIDsA.id1;
 inline constexpr const auto& sale2Description = kFedRowFieldIDsA.id8;
-inline constexpr const auto& sale3Description = kFedRowFieldIDsA.id15;
 inline constexpr const auto& sale4Description = kFedRowFieldIDsA.id22;
 inline constexpr const auto& sale5Description = kFedRowFieldIDsA.id29;
-inline constexpr const auto& sale6Description = kFedRowFieldIDsA.id36;
-inline constexpr const auto& sale7Description = kFedRowFieldIDsA.id43;
-inline constexpr const auto& sale8Description = kFedRowFieldIDsA.id50;
-inline constexpr const auto& sale9Description = kFedRowFieldIDsA.id57;
-inline constexpr const auto& sale10Description = kFedRowFieldIDsA.id64;
-inline constexpr const auto& sale11Description = kFedRowFieldIDsA.id71;
-inline constexpr const auto& sale12Description = kFedRowFieldIDsA.id78;
 inline constexpr const auto& sale13Description = kFedRowFieldIDsA.id85;
 inline constexpr const auto& sale14Description = kFedRowFieldIDsA.id92;
-inline constexpr const auto& sale15Description = kFedRowFieldIDsA.id99;
-inline constexpr const auto& sale16Description = kFedRowFieldIDsA.id106;
-inline constexpr const auto& sale17Description = kFedRowFieldIDsA.id113;
-inline constexpr const auto& sale18Description = kFedRowFieldIDsA.id120;
-inline constexpr const auto& sale19Description = kFedRowFieldIDsA.id127;
-inline constexpr const auto& sale20Description = kFedRowFieldIDsA.id134;
-inline constexpr const auto& sale21Description = kFedRowFieldIDsA.id141;
-inline constexpr const auto& sale22Description = kFedRowFieldIDsA.id148;
-inline constexpr const auto& sale23Description = kFedRowFieldIDsA.id155;
-inline constexpr const auto& sale24Description = kFedRowFieldIDsA.id162;
 }  // namespace FedShortTermSales
 
 // Federal Schedule D-1, long-term (kFormID_FedForm10). The long-term sales that do not fit on federal
@@ -148,29 +125,10 @@ inline constexpr FedRowFieldIDsB kFedRowFieldIDsB;
 namespace FedLongTermSales {
 inline constexpr const auto& sale1Description = kFedRowFieldIDsB.id1;
 inline constexpr const auto& sale2Description = kFedRowFieldIDsB.id8;
-inline constexpr const auto& sale3Description = kFedRowFieldIDsB.id15;
 inline constexpr const auto& sale4Description = kFedRowFieldIDsB.id22;
 inline constexpr const auto& sale5Description = kFedRowFieldIDsB.id29;
-inline constexpr const auto& sale6Description = kFedRowFieldIDsB.id36;
-inline constexpr const auto& sale7Description = kFedRowFieldIDsB.id43;
-inline constexpr const auto& sale8Description = kFedRowFieldIDsB.id50;
-inline constexpr const auto& sale9Description = kFedRowFieldIDsB.id57;
-inline constexpr const auto& sale10Description = kFedRowFieldIDsB.id64;
-inline constexpr const auto& sale11Description = kFedRowFieldIDsB.id71;
-inline constexpr const auto& sale12Description = kFedRowFieldIDsB.id78;
 inline constexpr const auto& sale13Description = kFedRowFieldIDsB.id85;
 inline constexpr const auto& sale14Description = kFedRowFieldIDsB.id92;
-inline constexpr const auto& sale15Description = kFedRowFieldIDsB.id99;
-inline constexpr const auto& sale16Description = kFedRowFieldIDsB.id106;
-inline constexpr const auto& sale17Description = kFedRowFieldIDsB.id113;
-inline constexpr const auto& sale18Description = kFedRowFieldIDsB.id120;
-inline constexpr const auto& sale19Description = kFedRowFieldIDsB.id127;
-inline constexpr const auto& sale20Description = kFedRowFieldIDsB.id134;
-inline constexpr const auto& sale21Description = kFedRowFieldIDsB.id141;
-inline constexpr const auto& sale22Description = kFedRowFieldIDsB.id148;
-inline constexpr const auto& sale23Description = kFedRowFieldIDsB.id155;
-inline constexpr const auto& sale24Description = kFedRowFieldIDsB.id162;
-inline constexpr const auto& sale25Description = kFedRowFieldIDsB.id169;
 }  // namespace FedLongTermSales
 
 // Federal form 5 (kFormID_FedForm5). A source of capital gain distributions, totalled over its copies.

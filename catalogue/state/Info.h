@@ -243,7 +243,7 @@ inline constexpr const auto& otherStateCode99 = kWIInfoFieldIDs.id70105;
 inline constexpr const auto& otherStateCode88 = kWIInfoFieldIDs.id70106;
 inline constexpr const auto& otherStateCode77 = kWIInfoFieldIDs.id70107;
 inline constexpr const auto& overpayment = kWIInfoFieldIDs.id177;
-inline constexpr const auto& otherTaxes = kWIInfoFieldIDs.id219;
+inline constexpr const auto& totalDonations = kWIInfoFieldIDs.id219;
 
 // Codes kept by the calculation
 inline constexpr const auto& mainFormNumber = kWIInfoFieldIDs.id3;

@@ -162,7 +162,6 @@ inline constexpr const auto& entry2Difference = kWIScheduleIFieldIDs.id15188;
 inline constexpr const auto& entry3IsDeduction = kWIScheduleIFieldIDs.id15189;
 inline constexpr const auto& entry3Description = kWIScheduleIFieldIDs.id15190;
 inline constexpr const auto& entry3Federal = kWIScheduleIFieldIDs.id15191;
-inline constexpr const auto& entry3Wisconsin = kWIScheduleIFieldIDs.id15192;
 inline constexpr const auto& entry3Difference = kWIScheduleIFieldIDs.id15193;
 
 // Other adjustments: those from the federal return, then the filer's own

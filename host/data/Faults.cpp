@@ -16,6 +16,11 @@ void logFault(FaultKind kind, std::string message) {
         sFaults.push_back(std::move(fault));
 }
 
+bool hasFault(FaultKind kind) {
+    return std::any_of(sFaults.begin(), sFaults.end(),
+                       [&](const Fault& fault) { return fault.kind == kind; });
+}
+
 std::vector<Fault> takeFaults() {
     return std::exchange(sFaults, {});
 }

@@ -18,6 +18,8 @@ struct Fault {
 // A fault that is in the log already isn't added again.
 void logFault(FaultKind kind, std::string message);
 
+bool hasFault(FaultKind kind);
+
 // Empties the log.
 std::vector<Fault> takeFaults();
 

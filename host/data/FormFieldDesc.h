@@ -14,6 +14,8 @@ struct FieldType {
     FieldKind kind = FieldKind::Undefined;
     std::uint8_t width = 0;     // of a text or date, in bytes
     std::uint8_t decimals = 0;  // of an amount's unit: 0 for dollars, 2 for cents
+    bool isPercent = false;     // the amount is a percentage
+    bool isPrinted = true;      // the field has a place on the paper form
 };
 
 // What a form's definition says about one field.
@@ -32,6 +34,7 @@ struct FormFieldDesc {
 
     // "id116": the key that every field has in a return file.
     std::string numberKey() const { return "id" + std::to_string(id.number()); }
+    std::string key() const { return name.empty() ? numberKey() : name; }
     std::string displayLabel() const {
         return label.empty() ? "Field " + std::to_string(id.number()) : label;
     }

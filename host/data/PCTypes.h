@@ -51,7 +51,33 @@ enum class PCTypes : int {
     EarnedIncomeCredit = 80,
     TaxpayerAge = 102,
     // 104 to 137 are texts and boxes, which the state's calculation framework fetches itself.
+    // One whose meaning isn't known bears its kind and number.
+    SeparateSpouseName = 104,
+    Name105 = 105,
+    Text106 = 106,
+    Text107 = 107,
+    Number108 = 108,
+    OtherIncomeDescription = 109,
+    Text110 = 110,
+    OtherAdjustmentsText = 111,  // their description and amount
+    ClaimedAsDependentBox = 112,
+    Box113 = 113,
+    Box114 = 114,
+    Box115 = 115,
+    Box116 = 116,
+    Text117 = 117,
+    Text118 = 118,
+    FirstNoEntry = 119,  // 119 to 128 have no federal source, and close the state's field
+    LastNoEntry = 128,
     Phone = 129,
+    OpenEntry = 130,  // no federal source either: the filer enters it
+    TaxpayerDateOfDeath = 131,
+    SpouseDateOfDeath = 132,
+    DirectDepositBox = 133,
+    RoutingNumber = 134,
+    AccountNumber = 135,
+    CheckingBox = 136,
+    SavingsBox = 137,
     EducatorExpenses = 138,
     TuitionAndFees = 139,
     Depreciation141 = 141,

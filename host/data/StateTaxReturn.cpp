@@ -40,6 +40,15 @@ long StateTaxReturn::taxBalance() {
     return balance;
 }
 
+void StateTaxReturn::getRefundCode(char* text) {
+    const long balance = taxBalance();
+    if (balance == 0) {
+        Utils::safestrncpy(text, "Z");
+    } else {
+        Utils::safestrncpy(text, balance < 0 ? "R" : "B");
+    }
+}
+
 double StateTaxReturn::getStateWages(int filerSelector) const {
     return selectedDollars(federal_.stateWages(getAbbreviation()), filerSelector);
 }

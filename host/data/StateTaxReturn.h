@@ -45,6 +45,8 @@ public:
 
     // The amount owed; negative for a refund.
     virtual long taxBalance();
+    // "R" for a refund, "B" for a balance due, "Z" for neither, into a buffer of Utils::kFieldTextSize bytes.
+    virtual void getRefundCode(char* text);
     virtual FormID getMainStateFormID() = 0;
     // Records the answer to the interview's program-update question.
     virtual void setUpdateAnswers(bool answer) = 0;

@@ -14,9 +14,7 @@ constexpr std::int32_t kLowestAmount = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kHighestAmount = std::numeric_limits<std::int32_t>::max();
 
 std::string placeOf(const TaxForm& form, const FormField& field) {
-    const FormFieldDesc& desc = field.desc();
-    const std::string place = form.desc().key() + ", copy " + std::to_string(form.getCopyNumber()) + ", ";
-    return place + (desc.name.empty() ? desc.numberKey() : desc.name);
+    return form.desc().key() + ", copy " + std::to_string(form.getCopyNumber()) + ", " + field.desc().key();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace DataMgmt {
 struct FormCopies {
     TaxFormDescPtr desc;
     std::vector<TaxFormPtr> copies;
+    // Of the copies that exist, in rising order.
+    std::vector<CopyNumber> numbers;
 };
 
 // Walks the existing copies of one form in rising order: `for (const TaxFormPtr& copy : getForms(form))`.

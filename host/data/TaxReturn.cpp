@@ -44,6 +44,10 @@ bool TaxReturn::isForm2555Present() const {
 
 void TaxReturn::getFieldDisplayValuePairs(TaxFormPtr&, FormFieldPtr&, Properties::DisplayValuePairs&) {}
 
+std::string TaxReturn::getOfficeLocatorURL(TaxReturnType type) const {
+    return Utils::format("https://www.example.com/offices/%d", static_cast<int>(type));
+}
+
 void TaxReturn::pairWith(TaxReturn& federal) {
     otherReturn_ = &federal;
     federal.otherReturn_ = this;
@@ -71,33 +75,50 @@ FormCopies& TaxReturn::copiesOf(FormID form) {
     return const_cast<FormCopies&>(std::as_const(*this).copiesOf(form));
 }
 
+std::string TaxReturn::buildCleanFormName(FormID form) const {
+    const std::string& title = formName(form);
+    return title.substr(0, title.find(','));
+}
+
+std::string TaxReturn::getLineID(FormID form, FieldID field) const {
+    const std::string& label = getTaxFormDescriptor(form)->getFieldDesc(field).label;
+    if (!label.starts_with("Line ") && !label.starts_with("Box ")) return {};
+    const std::size_t start = label.find(' ') + 1;
+    return label.substr(start, label.find_first_of(":, ", start) - start);
+}
+
 TaxFormPtr TaxReturn::getFormUVPtr(FormID form, CopyNumber copy, bool create) {
-    auto& [desc, copies] = copiesOf(form);
+    auto& [desc, copies, numbers] = copiesOf(form);
     if (copy >= 1 && copy <= copies.size() && copies[copy - 1]) return copies[copy - 1];
     if (!create || copy < 1 || copy > kMaxCopies || desc->getTypeID().isNull()) return noCopy_;
 
-    const TaxFormPtr created(new TaxForm(desc, copy, holderOf(form).pool_));
+    TaxFormPtr created(new TaxForm(desc, copy, holderOf(form).pool_));
     if (copy > copies.size()) copies.resize(copy, noCopy_);
     copies[copy - 1] = created;
+    numbers.insert(std::upper_bound(numbers.begin(), numbers.end(), copy), copy);
     return created;
 }
 
 void TaxReturn::deleteForm(const FormID& form, CopyNumber copy) {
-    std::vector<TaxFormPtr>& copies = copiesOf(form).copies;
+    auto& [desc, copies, numbers] = copiesOf(form);
     if (copy < 1 || copy > copies.size()) return;
+    std::erase(numbers, copy);
     copies[copy - 1] = noCopy_;
     while (!copies.empty() && !copies.back()) copies.pop_back();
     noteUserChange();
 }
 
 CopyNumber TaxReturn::numFormCopies(FormID form) const {
-    const std::vector<TaxFormPtr>& copies = copiesOf(form).copies;
-    return static_cast<CopyNumber>(std::count_if(
-        copies.begin(), copies.end(), [](const TaxFormPtr& copy) { return copy.get() != nullptr; }));
+    return static_cast<CopyNumber>(copiesOf(form).numbers.size());
+}
+
+CopyNumber TaxReturn::nthCopyNumber(FormID form, CopyNumber n) const {
+    const std::vector<CopyNumber>& numbers = copiesOf(form).numbers;
+    return n >= 1 && n <= numbers.size() ? numbers[n - 1] : 0;
 }
 
 FormView TaxReturn::view(FormID form, CopyNumber copy) const {
-    const auto& [desc, copies] = copiesOf(form);
+    const auto& [desc, copies, numbers] = copiesOf(form);
     if (copy >= 1 && copy <= copies.size() && copies[copy - 1])
         return static_cast<FormView&>(*copies[copy - 1]);
     return FormView(*desc);
@@ -121,8 +142,15 @@ std::string TaxReturn::getText(const FormField& field, std::size_t width) {
     return text;
 }
 
+void TaxReturn::tifAppendAPTtoStreet(char* street, FormID form, CopyNumber copy, FieldID apartment) const {
+    if (noSigValue(form, copy, apartment)) return;
+    const std::string number =
+        Utils::VXStringUtils::toUpperCase(Utils::strip(view(form, copy).text(apartment)));
+    Utils::safestrncpy(street, Utils::format("%s APT %s", street, number.c_str()));
+}
+
 double TaxReturn::getAllCopies(FormID form, FieldID field) const {
-    const auto& [desc, copies] = copiesOf(form);
+    const auto& [desc, copies, numbers] = copiesOf(form);
     const std::size_t slot = desc->slotOf(field);
     double sum = 0;
     for (const TaxFormPtr& copy : copies) {

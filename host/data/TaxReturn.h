@@ -39,6 +39,8 @@ public:
     // The host has no choices of its own for any field, and leaves the list as it is.
     virtual void getFieldDisplayValuePairs(TaxFormPtr& form, FormFieldPtr& field,
                                            Properties::DisplayValuePairs& choices);
+    // The web page that lists the offices which help with a return of that type.
+    virtual std::string getOfficeLocatorURL(TaxReturnType type) const;
 
     const TaxReturnDescPtr& getTaxReturnDescriptor() const { return desc_; }
     TaxReturnType getReturnType() const { return desc_->returnType; }
@@ -47,6 +49,10 @@ public:
     SessionPropertiesPtr getSessionProperties() const { return sessionProperties_; }
     const TaxFormDescPtr& getTaxFormDescriptor(FormID form) const { return copiesOf(form).desc; }
     const std::string& formName(FormID form) const { return getTaxFormDescriptor(form)->title(); }
+    // The name for use within a sentence: "Form 1NPR" for "Form 1NPR, page 2".
+    std::string buildCleanFormName(FormID form) const;
+    // The printed number of the field's line ("11b"); empty where the label begins with none.
+    std::string getLineID(FormID form, FieldID field) const;
 
     // Copies. The handle is empty when the copy neither exists nor is created.
     TaxFormPtr getFormUVPtr(FormID form, CopyNumber copy, bool create);
@@ -59,6 +65,8 @@ public:
     CopyNumber getFormCount(FormID form) const { return getMaxCopies(form); }
     // The number of copies that exist.
     CopyNumber numFormCopies(FormID form) const;
+    // The number of the n-th copy that exists, counting from 1; 0 when there are fewer.
+    CopyNumber nthCopyNumber(FormID form, CopyNumber n) const;
     TaxFormIter getForms(FormID form) const { return TaxFormIter(copiesOf(form)); }
     TaxFormIterIter getForms() const { return TaxFormIterIter(std::span(forms_).subspan(1)); }
 
@@ -82,6 +90,8 @@ public:
     char* formString(char* buffer, FormID form, CopyNumber copy, FieldID field) const;
     // A field's text in at most `width` bytes. A date in fewer than ten has a two-digit year.
     static std::string getText(const FormField& field, std::size_t width);
+    // Adds the apartment, if the field holds one, to the street in a buffer of that size.
+    void tifAppendAPTtoStreet(char* street, FormID form, CopyNumber copy, FieldID apartment) const;
     // The field's sum over all copies of the form.
     double getAllCopies(FormID form, FieldID field) const;
     // Whether the person born on the date in copy 1 of the form is that old at the end of the tax year. By

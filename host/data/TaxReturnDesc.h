@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/data/TaxFormDesc.h"
+#include "host/data/TifFieldDescriptor.h"
 
 namespace DataMgmt {
 
@@ -17,7 +18,10 @@ struct TaxReturnDesc {
     std::string description;  // "Wisconsin individual income tax return"
     TaxReturnType returnType;
     std::string abbreviation;  // "WI"
+    std::string version;       // of its forms
     std::vector<TaxFormDescPtr> forms;
+    // The lines of a form in the electronic-filing data file; none for a form that isn't filed.
+    TifFieldDescriptorListPtr (*getTifFieldDescriptors)(FormID form) = nullptr;
 
     // By its key in a return file; null when there is no such form.
     const TaxFormDesc* findForm(std::string_view key) const {

@@ -134,9 +134,10 @@ bool USTaxReturn::isMainForm(FormID form) {
     return form == kForm1040 || form == kForm1040A || form == kForm1040EZ;
 }
 
+// Entering the boxes, unlike writing them, also lifts an override, which would point at another form.
 void USTaxReturn::chooseMainForm(FormID form) {
-    setXValue(kFormChoice, 1, kUses1040A, form == kForm1040A);
-    setXValue(kFormChoice, 1, kUses1040EZ, form == kForm1040EZ);
+    enter(kFormChoice, 1, kUses1040A, form == kForm1040A);
+    enter(kFormChoice, 1, kUses1040EZ, form == kForm1040EZ);
 }
 
 FormID USTaxReturn::mainForm() const {

@@ -9,23 +9,45 @@ void FormDefinition::add(std::initializer_list<Field> fields) {
         fields_.push_back({FieldID(field.number), field.type, field.name, field.label});
 }
 
-void FormDefinition::addRows(const std::string& name, const std::string& label,
-                             std::initializer_list<Column> columns,
-                             std::initializer_list<std::initializer_list<int>> rows) {
-    int rowNumber = 0;
-    for (const auto& row : rows) {
-        if (row.size() != columns.size()) {
-            throw Exceptions::VarnexException("A row doesn't match its columns", key_, "addRows");
+void FormDefinition::addRows(const std::string& name, const std::string& label, const Columns& columns,
+                             const std::vector<Row>& rows) {
+    int ordinal = 0;
+    for (const Row& row : rows) {
+        const std::string numeral = std::to_string(++ordinal);
+        addRow(name + numeral, std::string(label).append(" ").append(numeral), columns, row);
+    }
+}
+
+void FormDefinition::addRowRuns(const std::string& name, const std::string& label, const Columns& columns,
+                                std::initializer_list<Run> runs) {
+    std::vector<Row> rows;
+    for (const auto& [first, last] : runs) {
+        for (int number = first; number <= last; ++number) {
+            if (number == first || rows.back().size() == columns.size()) rows.emplace_back();
+            rows.back().push_back(number);
         }
-        const std::string ordinal = std::to_string(++rowNumber);
-        const int* number = row.begin();
-        for (const Column& column : columns) {
-            DataMgmt::FormFieldDesc field{FieldID(*number++), column.type, {}, {}};
-            if (*column.name != '\0') field.name.append(name).append(ordinal).append(column.name);
-            if (*column.label != '\0')
-                field.label.append(label).append(" ").append(ordinal).append(": ").append(column.label);
-            fields_.push_back(std::move(field));
-        }
+    }
+    addRows(name, label, columns, rows);
+}
+
+void FormDefinition::addResidencyLines(std::initializer_list<ResidencyLine> lines) {
+    const Columns columns = {
+        {kDollars, "Federal", "federal"},
+        {kDollars, "Resident", "while a resident"},
+        {kDollars, "Nonresident", "while a nonresident"},
+    };
+    for (const auto& [first, name, label] : lines)
+        addRow(name, label, columns, {first, first + 1, first + 2});
+}
+
+void FormDefinition::addRow(const std::string& name, const std::string& label, const Columns& columns,
+                            const Row& row) {
+    if (row.size() != columns.size()) {
+        throw Exceptions::VarnexException("A row doesn't match its columns", key_, "addRow");
+    }
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        fields_.push_back(
+            {FieldID(row[i]), columns[i].type, name + columns[i].name, label + ": " + columns[i].label});
     }
 }
 

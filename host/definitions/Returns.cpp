@@ -1,6 +1,7 @@
 #include "host/definitions/Returns.h"
 
 #include "host/definitions/Families.h"
+#include "host/tif/records/Records.h"
 
 namespace Definitions {
 namespace {
@@ -23,9 +24,11 @@ const TaxReturnDescPtr& federalReturn() {
         .description = "U.S. individual income tax return",
         .returnType = TaxReturnType::Federal,
         .abbreviation = "US",
+        .version = "2010.1",
         .forms = joined({federalMainForms(), federalPersonalInformation(), federalStatements(),
                          federalInterestAndDividends(), federalCapitalGains(), federalFiling(),
                          federalOtherForms()}),
+        .getTifFieldDescriptors = federalRecordOf,
     });
     return sDesc;
 }
@@ -36,9 +39,11 @@ const TaxReturnDescPtr& wisconsinReturn() {
         .description = "Wisconsin individual income tax return",
         .returnType = TaxReturnType::Wisconsin,
         .abbreviation = "WI",
+        .version = "2010.1",
         .forms = joined({stateInformationWorksheet(), stateForm1(), stateForm1NPR(), stateHomestead(),
                          stateSchedules(), stateVouchers(), stateSummaries(), stateSaleWorksheets(),
                          stateControlForms()}),
+        .getTifFieldDescriptors = wisconsinRecordOf,
     });
     return sDesc;
 }

@@ -4,6 +4,8 @@
 
 namespace Utils {
 
+inline constexpr double kCentsPerDollar = 100;
+
 // The nearest whole number, halves away from zero. A result that is a half in decimal arithmetic, such
 // as 0.046 x 250, can lie a hair below it as a double, and still counts as a half.
 inline double roundReal(double value) {

@@ -3,6 +3,24 @@
 namespace Definitions {
 namespace {
 
+Columns saleColumns() {
+    return {
+        {text(30), "Description", "description"},  {text(10), "Acquired", "date acquired"},
+        {text(10), "Sold", "date sold"},           {kDollars, "Price", "sales price"},
+        {kDollars, "Cost", "cost or other basis"}, {kDollars, "Gain", "gain or loss"},
+    };
+}
+
+// Schedule D-1 numbers its rows 1-5 and 263, 8-12 and 265, 15-19 and 267, and so on.
+void addContinuedSales(FormDefinition& form, int count) {
+    std::vector<Row> rows;
+    for (int row = 0; row < count; ++row) {
+        const int first = 1 + 7 * row;
+        rows.push_back({first, first + 1, first + 2, first + 3, first + 4, 263 + 2 * row});
+    }
+    form.addRows("sale", "Sale", saleColumns(), rows);
+}
+
 // The federal capital gains and losses.
 FormDefinition fedScheduleD() {
     FormDefinition form = federalForm(8, "FedForm8", "Federal Schedule D");
@@ -11,15 +29,7 @@ FormDefinition fedScheduleD() {
         {490, kDollars},
     });
     // Short-term gains and losses
-    form.addRows("shortSale", "Short-term sale",
-                 {
-                     {text(30), "Description", "description"},
-                     {text(10), "Acquired", "date acquired"},
-                     {text(10), "Sold", "date sold"},
-                     {kDollars, "Price", "sales price"},
-                     {kDollars, "Cost", "cost or other basis"},
-                     {kDollars, "Gain", "gain or loss"},
-                 },
+    form.addRows("shortSale", "Short-term sale", saleColumns(),
                  {
                      {2, 3, 4, 5, 6, 438},
                      {9, 10, 11, 12, 13, 440},
@@ -34,15 +44,7 @@ FormDefinition fedScheduleD() {
         {684, kDollars, "netShortTerm", "Net short-term capital gain or loss"},
     });
     // Long-term gains and losses
-    form.addRows("longSale", "Long-term sale",
-                 {
-                     {text(30), "Description", "description"},
-                     {text(10), "Acquired", "date acquired"},
-                     {text(10), "Sold", "date sold"},
-                     {kDollars, "Price", "sales price"},
-                     {kDollars, "Cost", "cost or other basis"},
-                     {kDollars, "Gain", "gain or loss"},
-                 },
+    form.addRows("longSale", "Long-term sale", saleColumns(),
                  {
                      {73, 74, 75, 76, 77, 464},
                      {80, 81, 82, 83, 84, 466},
@@ -67,53 +69,14 @@ FormDefinition fedScheduleD() {
 // The short-term sales that do not fit on federal Schedule D.
 FormDefinition fedShortTermSales() {
     FormDefinition form = federalForm(9, "FedForm9", "Federal Schedule D-1, short-term");
-    form.addRows(
-        "sale", "Sale",
-        {
-            {text(30), "Description", "description"},
-            {text(10), "Acquired", "date acquired"},
-            {text(10), "Sold", "date sold"},
-            {kDollars, "Price", "sales price"},
-            {kDollars, "Cost", "cost or other basis"},
-            {kDollars, "Gain", "gain or loss"},
-        },
-        {
-            {1, 2, 3, 4, 5, 263},           {8, 9, 10, 11, 12, 265},        {15, 16, 17, 18, 19, 267},
-            {22, 23, 24, 25, 26, 269},      {29, 30, 31, 32, 33, 271},      {36, 37, 38, 39, 40, 273},
-            {43, 44, 45, 46, 47, 275},      {50, 51, 52, 53, 54, 277},      {57, 58, 59, 60, 61, 279},
-            {64, 65, 66, 67, 68, 281},      {71, 72, 73, 74, 75, 283},      {78, 79, 80, 81, 82, 285},
-            {85, 86, 87, 88, 89, 287},      {92, 93, 94, 95, 96, 289},      {99, 100, 101, 102, 103, 291},
-            {106, 107, 108, 109, 110, 293}, {113, 114, 115, 116, 117, 295}, {120, 121, 122, 123, 124, 297},
-            {127, 128, 129, 130, 131, 299}, {134, 135, 136, 137, 138, 301}, {141, 142, 143, 144, 145, 303},
-            {148, 149, 150, 151, 152, 305}, {155, 156, 157, 158, 159, 307}, {162, 163, 164, 165, 166, 309},
-        });
+    addContinuedSales(form, 24);
     return form;
 }
 
 // The long-term sales that do not fit on federal Schedule D.
 FormDefinition fedLongTermSales() {
     FormDefinition form = federalForm(10, "FedForm10", "Federal Schedule D-1, long-term");
-    form.addRows(
-        "sale", "Sale",
-        {
-            {text(30), "Description", "description"},
-            {text(10), "Acquired", "date acquired"},
-            {text(10), "Sold", "date sold"},
-            {kDollars, "Price", "sales price"},
-            {kDollars, "Cost", "cost or other basis"},
-            {kDollars, "Gain", "gain or loss"},
-        },
-        {
-            {1, 2, 3, 4, 5, 263},           {8, 9, 10, 11, 12, 265},        {15, 16, 17, 18, 19, 267},
-            {22, 23, 24, 25, 26, 269},      {29, 30, 31, 32, 33, 271},      {36, 37, 38, 39, 40, 273},
-            {43, 44, 45, 46, 47, 275},      {50, 51, 52, 53, 54, 277},      {57, 58, 59, 60, 61, 279},
-            {64, 65, 66, 67, 68, 281},      {71, 72, 73, 74, 75, 283},      {78, 79, 80, 81, 82, 285},
-            {85, 86, 87, 88, 89, 287},      {92, 93, 94, 95, 96, 289},      {99, 100, 101, 102, 103, 291},
-            {106, 107, 108, 109, 110, 293}, {113, 114, 115, 116, 117, 295}, {120, 121, 122, 123, 124, 297},
-            {127, 128, 129, 130, 131, 299}, {134, 135, 136, 137, 138, 301}, {141, 142, 143, 144, 145, 303},
-            {148, 149, 150, 151, 152, 305}, {155, 156, 157, 158, 159, 307}, {162, 163, 164, 165, 166, 309},
-            {169, 170, 171, 172, 173, 311},
-        });
+    addContinuedSales(form, 25);
     return form;
 }
 

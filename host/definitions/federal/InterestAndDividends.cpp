@@ -47,34 +47,20 @@ FormDefinition fedDividends() {
     return form;
 }
 
-// A statement of both interest and dividends from one payer, in whole dollars.
-FormDefinition fedForm51() {
-    FormDefinition form = federalForm(51, "FedForm51", "Federal form 51");
+// Forms 51 and 89: a statement of both interest and dividends from one payer, in whole dollars.
+FormDefinition fedCombinedStatement(int number, const char* key, const char* title) {
+    const auto on = [number](int form51, int form89) { return number == 51 ? form51 : form89; };
+    FormDefinition form = federalForm(number, key, title);
     form.add({
-        {209, kDollars, "taxExemptInterest", "Tax-exempt interest"},
-        {367, kBox, "spouse", "The statement is the spouse's"},
-        {5, text(40), "payerName", "Payer's name"},
-        {17, kDollars, "interest", "Interest income"},
-        {341, kDollars, "usInterest", "Part of the interest that is from U.S. obligations"},
-        {18, kDollars, "ordinaryDividends", "Ordinary dividends"},
-        {381, kDollars, "usDividends", "Part of the dividends that is from U.S. obligations"},
-        {383, kDollars, "inStateTaxExempt", "Part of the tax-exempt interest that is from this state"},
-    });
-    return form;
-}
-
-// A statement of both interest and dividends from one payer, in whole dollars.
-FormDefinition fedForm89() {
-    FormDefinition form = federalForm(89, "FedForm89", "Federal form 89");
-    form.add({
-        {130, kDollars, "taxExemptInterest", "Tax-exempt interest"},
-        {146, kBox, "spouse", "The statement is the spouse's"},
-        {9, text(40), "payerName", "Payer's name"},
-        {15, kDollars, "interest", "Interest income"},
-        {139, kDollars, "usInterest", "Part of the interest that is from U.S. obligations"},
-        {16, kDollars, "ordinaryDividends", "Ordinary dividends"},
-        {151, kDollars, "usDividends", "Part of the dividends that is from U.S. obligations"},
-        {153, kDollars, "inStateTaxExempt", "Part of the tax-exempt interest that is from this state"},
+        {on(209, 130), kDollars, "taxExemptInterest", "Tax-exempt interest"},
+        {on(367, 146), kBox, "spouse", "The statement is the spouse's"},
+        {on(5, 9), text(40), "payerName", "Payer's name"},
+        {on(17, 15), kDollars, "interest", "Interest income"},
+        {on(341, 139), kDollars, "usInterest", "Part of the interest that is from U.S. obligations"},
+        {on(18, 16), kDollars, "ordinaryDividends", "Ordinary dividends"},
+        {on(381, 151), kDollars, "usDividends", "Part of the dividends that is from U.S. obligations"},
+        {on(383, 153), kDollars, "inStateTaxExempt",
+         "Part of the tax-exempt interest that is from this state"},
     });
     return form;
 }
@@ -91,7 +77,8 @@ FormDefinition fedForm3() {
 }  // namespace
 
 Forms federalInterestAndDividends() {
-    return {fedInterest(), fedDividends(), fedForm51(), fedForm89(), fedForm3()};
+    return {fedInterest(), fedDividends(), fedCombinedStatement(51, "FedForm51", "Federal form 51"),
+            fedCombinedStatement(89, "FedForm89", "Federal form 89"), fedForm3()};
 }
 
 }  // namespace Definitions

@@ -1,7 +1,50 @@
+#include <array>
+
 #include "host/definitions/Families.h"
 
 namespace Definitions {
 namespace {
+
+// Picks one main form's number from a field's numbers on Forms 1040, 1040A and 1040EZ.
+struct MainForm {
+    std::size_t column;
+    int operator()(int on1040, int on1040A, int on1040EZ) const {
+        return std::array{on1040, on1040A, on1040EZ}[column];
+    }
+};
+constexpr MainForm k1040{0};
+constexpr MainForm k1040A{1};
+constexpr MainForm k1040EZ{2};
+
+void addNamesAndAddress(FormDefinition& form, MainForm on) {
+    form.add({
+        {on(1, 1, 31), text(12), "taxpayerFirstName", "Your first name"},
+        {on(411, 178, 69), text(1), "taxpayerMiddleInitial", "Your middle initial"},
+        {on(2, 2, 32), text(20), "taxpayerLastName", "Your last name"},
+        {on(3, 3, 35), text(3), "taxpayerSuffix", "Your name suffix"},
+        {on(11, 11, 9), text(11), "taxpayerSSN", "Your social security number"},
+        {on(4, 4, 50), text(12), "spouseFirstName", "Spouse's first name"},
+        {on(412, 179, 70), text(1), "spouseMiddleInitial", "Spouse's middle initial"},
+        {on(5, 5, 51), text(20), "spouseLastName", "Spouse's last name"},
+        {on(6, 6, 52), text(3), "spouseSuffix", "Spouse's name suffix"},
+        {on(12, 12, 53), text(11), "spouseSSN", "Spouse's social security number"},
+        {on(7, 7, 33), text(35), "street", "Street address"},
+        {on(317, 123, 5), text(6), "apartment", "Apartment number"},
+        {on(8, 8, 6), text(22), "city", "City"},
+        {on(9, 9, 7), text(2), "state", "State"},
+        {on(10, 10, 8), text(10), "zip", "ZIP code"},
+    });
+}
+
+void addRefund(FormDefinition& form, MainForm on) {
+    form.add({
+        {on(184, 135, 27), kDollars, "refund", "Refund"},
+        {on(471, 216, 105), text(9), "routingNumber", "Routing number"},
+        {on(472, 217, 106), kBox, "checking", "Checking account"},
+        {on(473, 218, 107), kBox, "savings", "Savings account"},
+        {on(474, 219, 108), text(17), "accountNumber", "Account number"},
+    });
+}
 
 // The host's own fields, alike on the three main forms. An amount's number is 90000 plus its PCTypes code.
 void addCommonAmounts(FormDefinition& form) {
@@ -34,22 +77,9 @@ FormDefinition fed1040() {
     FormDefinition form = federalForm(1, "FedForm1", "Form 1040");
     form.add({
         {38873, kDollars, "domesticProductionDeduction", "Domestic production activities deduction"},
-        // Names and address
-        {1, text(12), "taxpayerFirstName", "Your first name"},
-        {411, text(1), "taxpayerMiddleInitial", "Your middle initial"},
-        {2, text(20), "taxpayerLastName", "Your last name"},
-        {3, text(3), "taxpayerSuffix", "Your name suffix"},
-        {11, text(11), "taxpayerSSN", "Your social security number"},
-        {4, text(12), "spouseFirstName", "Spouse's first name"},
-        {412, text(1), "spouseMiddleInitial", "Spouse's middle initial"},
-        {5, text(20), "spouseLastName", "Spouse's last name"},
-        {6, text(3), "spouseSuffix", "Spouse's name suffix"},
-        {12, text(11), "spouseSSN", "Spouse's social security number"},
-        {7, text(35), "street", "Street address"},
-        {317, text(6), "apartment", "Apartment number"},
-        {8, text(22), "city", "City"},
-        {9, text(2), "state", "State"},
-        {10, text(10), "zip", "ZIP code"},
+    });
+    addNamesAndAddress(form, k1040);
+    form.add({
         // Filing status
         {22, text(40)},
         {20, kBox, "marriedSeparately", "Married filing separately"},
@@ -95,12 +125,9 @@ FormDefinition fed1040() {
         {158, kDollars},
         {553, kDollars},
         {163, kDollars, "retirementPlanTax", "Additional tax on IRAs and other retirement plans"},
-        // Refund
-        {184, kDollars, "refund", "Refund"},
-        {471, text(9), "routingNumber", "Routing number"},
-        {472, kBox, "checking", "Checking account"},
-        {473, kBox, "savings", "Savings account"},
-        {474, text(17), "accountNumber", "Account number"},
+    });
+    addRefund(form, k1040);
+    form.add({
         {188, text(30)},
         {189, text(30)},
     });
@@ -111,23 +138,8 @@ FormDefinition fed1040() {
 // The federal individual income tax return, short form.
 FormDefinition fed1040A() {
     FormDefinition form = federalForm(55, "FedForm55", "Form 1040A");
+    addNamesAndAddress(form, k1040A);
     form.add({
-        // Names and address
-        {1, text(12), "taxpayerFirstName", "Your first name"},
-        {178, text(1), "taxpayerMiddleInitial", "Your middle initial"},
-        {2, text(20), "taxpayerLastName", "Your last name"},
-        {3, text(3), "taxpayerSuffix", "Your name suffix"},
-        {11, text(11), "taxpayerSSN", "Your social security number"},
-        {4, text(12), "spouseFirstName", "Spouse's first name"},
-        {179, text(1), "spouseMiddleInitial", "Spouse's middle initial"},
-        {5, text(20), "spouseLastName", "Spouse's last name"},
-        {6, text(3), "spouseSuffix", "Spouse's name suffix"},
-        {12, text(11), "spouseSSN", "Spouse's social security number"},
-        {7, text(35), "street", "Street address"},
-        {123, text(6), "apartment", "Apartment number"},
-        {8, text(22), "city", "City"},
-        {9, text(2), "state", "State"},
-        {10, text(10), "zip", "ZIP code"},
         // Filing status
         {22, text(40)},
         {21, text(50), "separateSpouseName", "Spouse's full name, if married filing separately"},
@@ -148,12 +160,9 @@ FormDefinition fed1040A() {
         {83, kBox},
         {84, kBox},
         {85, kBox},
-        // Refund
-        {135, kDollars, "refund", "Refund"},
-        {216, text(9), "routingNumber", "Routing number"},
-        {217, kBox, "checking", "Checking account"},
-        {218, kBox, "savings", "Savings account"},
-        {219, text(17), "accountNumber", "Account number"},
+    });
+    addRefund(form, k1040A);
+    form.add({
         {107, text(30)},
         {108, text(30)},
     });
@@ -164,32 +173,14 @@ FormDefinition fed1040A() {
 // The federal income tax return for single and joint filers with no dependents.
 FormDefinition fed1040EZ() {
     FormDefinition form = federalForm(87, "FedForm87", "Form 1040EZ");
+    addNamesAndAddress(form, k1040EZ);
     form.add({
-        // Names and address
-        {31, text(12), "taxpayerFirstName", "Your first name"},
-        {69, text(1), "taxpayerMiddleInitial", "Your middle initial"},
-        {32, text(20), "taxpayerLastName", "Your last name"},
-        {35, text(3), "taxpayerSuffix", "Your name suffix"},
-        {9, text(11), "taxpayerSSN", "Your social security number"},
-        {50, text(12), "spouseFirstName", "Spouse's first name"},
-        {70, text(1), "spouseMiddleInitial", "Spouse's middle initial"},
-        {51, text(20), "spouseLastName", "Spouse's last name"},
-        {52, text(3), "spouseSuffix", "Spouse's name suffix"},
-        {53, text(11), "spouseSSN", "Spouse's social security number"},
-        {33, text(35), "street", "Street address"},
-        {5, text(6), "apartment", "Apartment number"},
-        {6, text(22), "city", "City"},
-        {7, text(2), "state", "State"},
-        {8, text(10), "zip", "ZIP code"},
         // Income
         {91, kDollars, "unemployment", "Unemployment compensation"},
         {17, kDollars, "adjustedGrossIncome", "Adjusted gross income"},
-        // Refund
-        {27, kDollars, "refund", "Refund"},
-        {105, text(9), "routingNumber", "Routing number"},
-        {106, kBox, "checking", "Checking account"},
-        {107, kBox, "savings", "Savings account"},
-        {108, text(17), "accountNumber", "Account number"},
+    });
+    addRefund(form, k1040EZ);
+    form.add({
         {48, text(30)},
         {64, text(30)},
     });

@@ -100,7 +100,7 @@ FormDefinition fed1099G() {
         {18, kCents},
         {19, kCents},
         {20, kCents},
-        {17, text(2), "stateCode", "State"},
+        {17, text(2), "stateCode", "Box 10a: State"},
         {16, kCents, "stateTaxWithheld", "State income tax withheld"},
     });
     return form;

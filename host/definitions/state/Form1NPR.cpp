@@ -9,9 +9,9 @@ FormDefinition form1NPR() {
     FormDefinition form = stateForm(257, "WIForm1NPR", "Form 1NPR");
     form.add({
         // Figures and answers kept for the interview
-        {144, kDollars, "interviewInterest", "Taxable interest on the federal return"},
-        {145, kBox, "allNonresident", "Every filer is a nonresident"},
-        {146, kBox, "hasLumpSum", "The federal return has a lump-sum distribution"},
+        {144, unprinted(kDollars), "interviewInterest", "Taxable interest on the federal return"},
+        {145, unprinted(kBox), "allNonresident", "Every filer is a nonresident"},
+        {146, unprinted(kBox), "hasLumpSum", "The federal return has a lump-sum distribution"},
         {147, kBox},
         {148, kBox},
         {149, kBox},
@@ -19,9 +19,11 @@ FormDefinition form1NPR() {
         {32, text(8), "fullYearResidentPerson", "Who was a full-year resident"},
         {36, text(8), "nonresidentPerson", "Who was a nonresident"},
         {40, text(8), "partYearResidentPerson", "Whose part-year residency dates are shown"},
-        {70109, kDollars, "interviewUnemployment", "Unemployment compensation on the federal return"},
-        {70140, kDollars, "unemploymentReceived", "Total unemployment compensation"},
-        {79428, kBox, "askExemptMunicipalInterest", "Exempt state and municipal interest may be entered"},
+        {70109, unprinted(kDollars), "interviewUnemployment",
+         "Unemployment compensation on the federal return"},
+        {70140, unprinted(kDollars), "unemploymentReceived", "Total unemployment compensation"},
+        {79428, unprinted(kBox), "askExemptMunicipalInterest",
+         "Exempt state and municipal interest may be entered"},
         // Names and address
         {23751, kBox, "amendedReturn", "Amended return"},
         {10, text(11), "taxpayerSSN", "Your social security number"},
@@ -162,9 +164,9 @@ FormDefinition form1NPRPart2() {
     FormDefinition form = stateForm(258, "WIForm1NPRPart2", "Form 1NPR, page 2");
     form.add({
         // Figures kept for the interview
-        {107, kDollars, "schoolPropertyTaxCredit", "Total school property tax credit"},
-        {24792, kDollars, "iraFederalTaxpayer", "Your federal IRA deduction"},
-        {24793, kDollars, "iraFederalSpouse", "Spouse's federal IRA deduction"},
+        {107, unprinted(kDollars), "schoolPropertyTaxCredit", "Total school property tax credit"},
+        {24792, unprinted(kDollars), "iraFederalTaxpayer", "Your federal IRA deduction"},
+        {24793, unprinted(kDollars), "iraFederalSpouse", "Spouse's federal IRA deduction"},
         // Page header
         {5, text(40), "taxpayerName", "Your name"},
         {6, text(11), "taxpayerSSN", "Your social security number"},
@@ -250,18 +252,18 @@ FormDefinition form1NPRPart3() {
     FormDefinition form = stateForm(259, "WIForm1NPRPart3", "Form 1NPR, page 3");
     form.add({
         // Figures and answers kept for the interview
-        {16756, kDollars},
-        {24724, kDollars, "totalScheduleCRCredits", "Total of the credits on Schedule CR"},
-        {24725, kDollars, "miscellaneousCredits", "Total of miscellaneous credits"},
-        {24726, kBox, "hasEarnedIncomeCredit", "Qualifies for the earned income credit"},
-        {48542, kBox, "otherStateConditionYes", "Other state is identified by a special code"},
-        {48543, kBox, "otherStateConditionNo", "Other state is identified by its abbreviation"},
-        {72316, kBox, "otherStateCode99", "Other state: special code 99"},
-        {72317, kBox, "otherStateCode88", "Other state: special code 88"},
-        {72318, kBox, "otherStateCode77", "Other state: special code 77"},
-        {56633, kDollars, "federalCasualtyLosses", "Casualty losses on the federal return"},
-        {75652, kDollars, "farmlandCredit", "Farmland preservation credit claimed"},
-        {79416, kDollars, "totalBusinessIncome", "Wisconsin business income of both spouses"},
+        {16756, unprinted(kDollars)},
+        {24724, unprinted(kDollars), "totalScheduleCRCredits", "Total of the credits on Schedule CR"},
+        {24725, unprinted(kDollars), "miscellaneousCredits", "Total of miscellaneous credits"},
+        {24726, unprinted(kBox), "hasEarnedIncomeCredit", "Qualifies for the earned income credit"},
+        {48542, unprinted(kBox), "otherStateConditionYes", "Other state is identified by a special code"},
+        {48543, unprinted(kBox), "otherStateConditionNo", "Other state is identified by its abbreviation"},
+        {72316, unprinted(kBox), "otherStateCode99", "Other state: special code 99"},
+        {72317, unprinted(kBox), "otherStateCode88", "Other state: special code 88"},
+        {72318, unprinted(kBox), "otherStateCode77", "Other state: special code 77"},
+        {56633, unprinted(kDollars), "federalCasualtyLosses", "Casualty losses on the federal return"},
+        {75652, unprinted(kDollars), "farmlandCredit", "Farmland preservation credit claimed"},
+        {79416, unprinted(kDollars), "totalBusinessIncome", "Wisconsin business income of both spouses"},
         // Page header
         {3, text(40), "taxpayerName", "Your name"},
         {4, text(11), "taxpayerSSN", "Your social security number"},
@@ -321,7 +323,7 @@ FormDefinition form1NPRPart3() {
         {24769, kDollars, "retirementPenalty", "Penalties on IRAs and other retirement plans"},
         // Credit repayments, other penalties and total tax
         {24765, kDollars, "otherPenalty1", "Credit repayment or other penalty 1"},
-        {24766, kDollars, "scheduleHRAmount", "Amount from Schedule HR"},
+        {24766, kDollars, "scheduleHRAmount", "Credit repayment from Schedule HR"},
         {38204, kDollars, "otherPenalty2", "Credit repayment or other penalty 2"},
         {24767, kDollars, "otherPenalty3", "Credit repayment or other penalty 3"},
         {34776, kDollars, "repaymentsAndPenalties", "Credit repayments and other penalties"},
@@ -334,7 +336,7 @@ FormDefinition form1NPRPart3() {
         {24772, kDollars, "estimatedPayments", "Estimated tax payments and amount applied from 2009"},
         {24774, kDollars, "qualifyingChildren", "Number of qualifying children"},
         {24775, kDollars, "federalEarnedIncomeCredit", "Federal earned income credit"},
-        {24776, kDollars, "earnedIncomePercent", "Percentage of the federal earned income credit"},
+        {24776, kPercent, "earnedIncomePercent", "Percentage of the federal earned income credit"},
         {24777, kDollars, "earnedIncomeCredit", "Earned income credit"},
         {75653, kDollars, "scheduleFCAmount", "Farmland preservation credit from Schedule FC"},
         {75654, kDollars, "scheduleFCAAmount", "Farmland preservation credit from Schedule FC-A"},

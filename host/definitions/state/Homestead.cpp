@@ -126,7 +126,7 @@ FormDefinition scheduleH() {
         {36, kBox, "overOneAcreFarm", "Home on more than one acre, part of a farm"},
         {38, kBox, "partlyPersonalUse", "Home used only partly for personal or farm purposes"},
         {47, kBox, "receivedAssistance", "Received Wisconsin Works payments or county relief"},
-        {85, kDollars, "propertyTaxPaid", "Net property taxes on your homestead"},
+        {85, kDollars, "propertyTaxesPaid", "Net property taxes on your homestead"},
         {86, kDollars, "certifiedRentWithHeat", "Rent from the certificates, heat included"},
         {87, kDollars, "certifiedRentWithoutHeat", "Rent from the certificates, heat not included"},
         {88, kDollars, "propertyTax", "Allowable property taxes"},
@@ -164,7 +164,7 @@ FormDefinition scheduleH() {
         {127, kDollars, "mixedUseRentWithoutHeat", "Rent before proration, heat not included"},
         {128, kDollars, "personalRentWithoutHeat", "Personal share of the rent, heat not included"},
         {129, kDollars, "mixedUseTotal", "Property taxes and rent before proration"},
-        {130, kDollars, "personalUsePercent", "Percentage used solely for personal purposes"},
+        {130, kPercent, "personalUsePercent", "Percentage used solely for personal purposes"},
         {131, kDollars, "personalTotal", "Personal share of property taxes and rent"},
         // Schedule 3: months with public assistance
         {185, kDollars, "assistanceTax", "Schedule 3: property taxes"},
@@ -220,7 +220,7 @@ FormDefinition rentCertificate() {
         // How a care facility worked out the rent for occupancy
         {46, kBox, "standardRateMethod", "Care facility: standard rate"},
         {47, kBox, "percentageMethod", "Care facility: percentage formula"},
-        {48, kDollars, "formulaPercent", "Care facility: percentage used"},
+        {48, kPercent, "formulaPercent", "Care facility: percentage used"},
         {49, kBox, "otherMethod", "Care facility: other approved method"},
         // Shared living expenses
         {51, kDollars, "rentPaidByAll", "Rent paid by all occupants"},
@@ -237,7 +237,7 @@ FormDefinition rentCertificate() {
         {73, kDollars, "rentToAllocate", "Total rent to allocate"},
         {69, kDollars, "renterExpenses", "Shared living expenses you paid"},
         {70, kDollars, "sharedExpenses", "Total shared living expenses"},
-        {71, kDollars, "renterPercent", "Percentage of the shared expenses you paid"},
+        {71, kPercent, "renterPercent", "Percentage of the shared expenses you paid"},
         {74, kDollars, "allocatedRent", "Rent allocated to you"},
         {76, kDollars, "allocatedFoodAndServices", "Food and services in the allocated rent"},
         {77, kDollars, "sharedRent", "Allowable shared rent"},

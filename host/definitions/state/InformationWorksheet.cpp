@@ -68,7 +68,7 @@ FormDefinition info() {
         {175, kBox},
         {176, kBox},
         {177, kDollars, "overpayment", "Amount overpaid"},
-        {219, kDollars, "otherTaxes", "Total of the other-tax lines of the main form"},
+        {219, kDollars, "totalDonations", "Total donations"},
         {181, kBox},
         {182, kBox},
         {183, kBox},
@@ -108,25 +108,8 @@ FormDefinition info() {
         // Estimated tax payments, from the federal return
         {73, kDollars, "otherPayments", "Estimated tax payments not listed by date"},
     });
-    form.addRows("payment", "Payment",
-                 {
-                     {kDate, "Date", "date"},
-                     {kDollars, "Amount", "amount"},
-                 },
-                 {
-                     {74, 75},
-                     {76, 77},
-                     {78, 79},
-                     {80, 81},
-                     {82, 83},
-                     {84, 85},
-                     {86, 87},
-                     {88, 89},
-                     {90, 91},
-                     {92, 93},
-                     {94, 95},
-                     {96, 97},
-                 });
+    form.addRowRuns("payment", "Payment", {{kDate, "Date", "date"}, {kDollars, "Amount", "amount"}},
+                    {{74, 97}});
     form.add({
         {98, kDollars, "listedPayments", "Total of the listed payments"},
         {99, kDollars, "estimatedPayments", "Total estimated tax payments"},

@@ -32,39 +32,17 @@ FormDefinition scheduleI() {
         {16, kDollars, "supplementalGainAdjustment", "Adjustment to the supplemental gain or loss"},
         {17, kDollars, "incomeAfterGains", "Income before the other adjustments"},
     });
-    // Other adjustments that the filer enters
-    form.addRows("entry", "Entered adjustment",
-                 {
-                     {kBox, "IsDeduction", "the amounts are deductions"},
-                     {text(30), "Description", "description"},
-                     {kDollars, "Federal", "federal amount"},
-                     {kDollars, "Wisconsin", "Wisconsin amount"},
-                     {kDollars, "Difference", "difference"},
-                 },
-                 {
-                     {15179, 15180, 15181, 15182, 15183},
-                     {15184, 15185, 15186, 15187, 15188},
-                     {15189, 15190, 15191, 15192, 15193},
-                 });
-    // Other adjustments: those from the federal return, then the filer's own
-    form.addRows("adjustment", "Adjustment",
-                 {
-                     {kBox, "IsDeduction", "the amounts are deductions"},
-                     {text(30), "Description", "description"},
-                     {kDollars, "Federal", "federal amount"},
-                     {kDollars, "Wisconsin", "Wisconsin amount"},
-                     {kDollars, "Difference", "difference"},
-                 },
-                 {
-                     {18, 19, 20, 21, 22},
-                     {23, 24, 25, 26, 27},
-                     {28, 29, 30, 31, 32},
-                     {33, 34, 35, 36, 37},
-                     {38, 39, 40, 41, 42},
-                     {43, 44, 45, 46, 47},
-                     {48, 49, 50, 51, 52},
-                     {53, 54, 55, 56, 57},
-                 });
+    const Columns adjustment = {
+        {kBox, "IsDeduction", "the amounts are deductions"},
+        {text(30), "Description", "description"},
+        {kDollars, "Federal", "federal amount"},
+        {kDollars, "Wisconsin", "Wisconsin amount"},
+        {kDollars, "Difference", "difference"},
+    };
+    // Three other adjustments that the filer enters
+    form.addRowRuns("entry", "Entered adjustment", adjustment, {{15179, 15193}});
+    // Eight other adjustments: those from the federal return, then the filer's own
+    form.addRowRuns("adjustment", "Adjustment", adjustment, {{18, 57}});
     form.add({
         {58, kDollars, "otherAdjustments", "Total other adjustments"},
         {59, kDollars, "revisedAGI", "Federal adjusted gross income as computed for Wisconsin"},
@@ -125,32 +103,17 @@ FormDefinition scheduleWD() {
         {4, text(40), "spouseName", "Spouse's name"},
         {5, text(11), "spouseSSN", "Spouse's social security number"},
     });
-    // Short-term sales: the first row holds the worksheets' totals and the others stay empty
-    form.addRows("shortSale", "Short-term sale",
-                 {
-                     {text(30), "Description", "description"},
-                     {kDate, "Acquired", "date acquired"},
-                     {kDate, "Sold", "date sold"},
-                     {kDollars, "Price", "sales price"},
-                     {kDollars, "Cost", "cost or other basis"},
-                     {kCents, "Loss", "loss"},
-                     {kCents, "Gain", "gain"},
-                 },
-                 {
-                     {6, 7, 8, 9, 10, 11, 12},
-                     {13, 14, 15, 16, 17, 18, 19},
-                     {20, 21, 22, 23, 24, 25, 26},
-                     {27, 28, 29, 30, 31, 32, 33},
-                     {34, 35, 36, 37, 38, 39, 40},
-                     {41, 42, 43, 44, 45, 46, 47},
-                     {48, 49, 50, 51, 52, 53, 54},
-                     {55, 56, 57, 58, 59, 60, 61},
-                     {62, 63, 64, 65, 66, 67, 68},
-                     {69, 70, 71, 72, 73, 74, 75},
-                     {76, 77, 78, 79, 80, 81, 82},
-                     {83, 84, 85, 86, 87, 88, 89},
-                     {90, 91, 92, 93, 94, 95, 96},
-                 });
+    const Columns sale = {
+        {text(30), "Description", "description"},
+        {kDate, "Acquired", "date acquired"},
+        {kDate, "Sold", "date sold"},
+        {kDollars, "Price", "sales price"},
+        {kDollars, "Cost", "cost or other basis"},
+        {kCents, "Loss", "loss"},
+        {kCents, "Gain", "gain"},
+    };
+    // 13 short-term sales: the first row holds the worksheets' totals and the others stay empty
+    form.addRowRuns("shortSale", "Short-term sale", sale, {{6, 96}});
     form.add({
         {97, kDollars, "shortOtherFormsLoss", "Short-term loss from other forms"},
         {98, kDollars, "shortOtherFormsGain", "Short-term gain from other forms"},
@@ -163,32 +126,8 @@ FormDefinition scheduleWD() {
         {105, kDollars, "shortTotalGain", "Total short-term gains"},
         {106, kDollars, "netShortTerm", "Net short-term gain or loss"},
     });
-    // Long-term sales: the first row holds the worksheets' totals and the others stay empty
-    form.addRows("longSale", "Long-term sale",
-                 {
-                     {text(30), "Description", "description"},
-                     {kDate, "Acquired", "date acquired"},
-                     {kDate, "Sold", "date sold"},
-                     {kDollars, "Price", "sales price"},
-                     {kDollars, "Cost", "cost or other basis"},
-                     {kCents, "Loss", "loss"},
-                     {kCents, "Gain", "gain"},
-                 },
-                 {
-                     {107, 108, 109, 110, 111, 112, 113},
-                     {114, 115, 116, 117, 118, 119, 120},
-                     {121, 122, 123, 124, 125, 126, 127},
-                     {128, 129, 130, 131, 132, 133, 134},
-                     {135, 136, 137, 138, 139, 140, 141},
-                     {142, 143, 144, 145, 146, 147, 148},
-                     {149, 150, 151, 152, 153, 154, 155},
-                     {156, 157, 158, 159, 160, 161, 162},
-                     {163, 164, 165, 166, 167, 168, 169},
-                     {170, 171, 172, 173, 174, 175, 176},
-                     {177, 178, 179, 180, 181, 182, 183},
-                     {184, 185, 186, 187, 188, 189, 190},
-                     {191, 192, 193, 194, 195, 196, 197},
-                 });
+    // 13 long-term sales: the first row holds the worksheets' totals and the others stay empty
+    form.addRowRuns("longSale", "Long-term sale", sale, {{107, 197}});
     form.add({
         {198, kDollars, "longOtherFormsLoss", "Long-term loss from Form 4797 and other forms"},
         {199, kDollars, "longOtherFormsGain", "Long-term gain from Form 4797 and other forms"},
