@@ -1,11 +1,8 @@
-#include <memory>
-
 #include <benchmark/benchmark.h>
 
 #include "bench/Workloads.h"
 #include "host/audit/AuditRun.h"
 #include "host/tif/FederalDataFile.h"
-#include "host/tif/TifFileWriter.h"
 #include "runner/Check.h"
 
 namespace {
@@ -33,9 +30,7 @@ void dataFile(benchmark::State& state, const Runner::ReturnFile& file) {
         state.SkipWithError("the federal data file can't be written");
         return;
     }
-    const std::unique_ptr<TifWriteMgmt::TifFileWriter> writer(session.module.createTifFileWriterInstance(
-        session.federalHandle, session.stateHandle, session.engine, session.printer, createAuditor(session),
-        &session.configuration));
+    const auto writer = createWriter(session, createAuditor(session));
     for ([[maybe_unused]] auto pass : state) {
         if (!writer->writeTifFile(1, session.state().getReturnType())) {
             state.SkipWithError("the data file can't be written");

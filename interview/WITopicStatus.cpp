@@ -6,6 +6,7 @@
 #include "catalogue/state/Form1Part2.h"
 #include "catalogue/state/FormIDs.h"
 #include "catalogue/state/Info.h"
+#include "shell/Residency.h"
 
 namespace WITopicMgmt::Status {
 namespace {
@@ -28,12 +29,11 @@ bool filesForm1NPR(const TaxReturn& ret) {
 }
 
 bool anyFullYearResident(const TaxReturn& ret) {
-    return answeredYes(ret, Info::taxpayerFullYearResident) || answeredYes(ret, Info::spouseFullYearResident);
+    return WIDataMgmt::anyFullYearResident(ret.view(kFormID_WIInfo));
 }
 
 bool anyEverResident(const TaxReturn& ret) {
-    return anyFullYearResident(ret) || answeredYes(ret, Info::taxpayerPartYearResident) ||
-           answeredYes(ret, Info::spousePartYearResident);
+    return WIDataMgmt::anyEverResident(ret.view(kFormID_WIInfo));
 }
 
 bool form1Shows(const TaxReturn& ret, FieldID part2Line) {

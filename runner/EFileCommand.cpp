@@ -8,6 +8,13 @@
 
 namespace Runner {
 
+std::unique_ptr<TifWriteMgmt::TifFileWriter> createWriter(Session& session,
+                                                          const AuditMgmt::TaxFormAuditorPtr& auditor) {
+    return std::unique_ptr<TifWriteMgmt::TifFileWriter>(
+        session.module.createTifFileWriterInstance(session.federalHandle, session.stateHandle, session.engine,
+                                                   session.printer, auditor, &session.configuration));
+}
+
 ExitStatus runEFile(const Invocation& run) {
     Session& session = run.session;
     const AuditMgmt::TaxFormAuditorPtr auditor = createAuditor(session);
@@ -24,9 +31,7 @@ ExitStatus runEFile(const Invocation& run) {
     if (error) throw InputError(folder.string() + ": the folder can't be created: " + error.message());
     session.configuration.dataFileFolder = folder;
 
-    const std::unique_ptr<TifWriteMgmt::TifFileWriter> writer(
-        session.module.createTifFileWriterInstance(session.federalHandle, session.stateHandle, session.engine,
-                                                   session.printer, auditor, &session.configuration));
+    const auto writer = createWriter(session, auditor);
     const DataMgmt::TaxReturnType stateType = session.state().getReturnType();
     const std::string federalFile = writer->getTifFileSpec(DataMgmt::TaxReturnType::Federal)->path().string();
     const std::string stateFile = writer->getTifFileSpec(stateType)->path().string();

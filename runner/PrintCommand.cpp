@@ -42,7 +42,7 @@ void printAddress(const Invocation& run, StateDataMgmt::MailingAddressKind kind,
 
 ExitStatus runPrint(const Invocation& run) {
     TaxFormPrinter& printer = *run.session.printer;
-    std::array<FormID, 255> forms;
+    std::array<FormID, TaxFormPrintMgmt::kFormListSize> forms;
     signed char count = 0;
     char flag = 0;
     printer.formsToPrint(forms.data(), count, flag, 0);

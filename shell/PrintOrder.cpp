@@ -5,6 +5,7 @@
 
 #include "catalogue/state/FormIDs.h"
 #include "catalogue/state/Info.h"
+#include "shell/Residency.h"
 #include "shell/WITaxFormPrinter.h"
 
 namespace WITaxFormPrintMgmt {
@@ -75,10 +76,9 @@ constexpr PrintOrder kForm1NPROrder = printOrderOf({
 // The homestead forms go with Form 1NPR only when a filer was a resident for at least part of the year.
 const PrintOrder& printOrderFor(const DataMgmt::FormView& info) {
     if (info.xMarked(Info::fullYearResident)) return kForm1Order;
-    const bool anyResident = info.anyYes({Info::taxpayerFullYearResident, Info::taxpayerPartYearResident,
-                                          Info::spouseFullYearResident, Info::spousePartYearResident});
-    return info.xMarked(Info::partYearOrNonresident) && anyResident ? kForm1NPRWithHomesteadOrder
-                                                                    : kForm1NPROrder;
+    return info.xMarked(Info::partYearOrNonresident) && WIDataMgmt::anyEverResident(info)
+               ? kForm1NPRWithHomesteadOrder
+               : kForm1NPROrder;
 }
 
 }  // namespace

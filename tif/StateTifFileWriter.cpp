@@ -23,7 +23,6 @@ constexpr std::string_view kFederalHeaderRecord = "SYPCRTN";
 constexpr std::string_view kStateHeaderRecord = "SYSTRTN";
 constexpr std::string_view kRecordWithoutLine = "DUMMYHDR";
 
-constexpr std::size_t kFormListSize = 255;
 constexpr char kFormsToFileMode = 2;
 
 bool isVersionLine(std::string_view line) {
@@ -152,7 +151,7 @@ void StateTifFileWriter::writeForms() {
 
 // The return header is written twice: for the federal return, then for the state's.
 std::vector<FormID> StateTifFileWriter::formsToFile() {
-    std::array<FormID, kFormListSize> printed;
+    std::array<FormID, TaxFormPrintMgmt::kFormListSize> printed;
     signed char count = 0;
     char flag = 0;
     statePrinter->formsToPrint(printed.data(), count, flag, kFormsToFileMode);

@@ -45,8 +45,8 @@ void WITaxReturnCalcEngine::computeCreditsWorksheet(TaxFormPtr form, CopyNumber,
                  Credits::otherCredits);
     c.form.setValueToSumOf(Credits::refundableCredits, kRefundableCredits);
 
-    if (c.form.gtZero(Credits::certainNonrefundableCredits) || c.form.gtZero(Credits::otherCredits) ||
-        c.form.gtZero(Credits::refundableCredits)) {
+    if (c.form.anyGtZero(
+            {Credits::certainNonrefundableCredits, Credits::otherCredits, Credits::refundableCredits})) {
         c.markCalculated();
     }
 }

@@ -55,7 +55,7 @@ void WITaxReturnCalcEngine::computeForm1Continuation(TaxFormPtr form, CopyNumber
     const FormView form1 = c.view(kFormID_WIForm1);
     for (const RepeatedLine& line : kRepeatedLines) c.form.getII(line.here, form1, line.onForm1);
 
-    if (form1.gtZero(Form1::totalOtherAdditions) || form1.gtZero(Form1::totalOtherSubtractions)) {
+    if (form1.anyGtZero({Form1::totalOtherAdditions, Form1::totalOtherSubtractions})) {
         c.markCalculated();
     }
 }

@@ -2,6 +2,7 @@
 #include "catalogue/state/Form1NPR.h"
 #include "catalogue/state/Form1NPRPart2.h"
 #include "catalogue/state/Form1NPRPart3.h"
+#include "shell/Residency.h"
 #include "wicalc/CreditsWorksheet.h"
 #include "wicalc/ItemizedDeductionCredit.h"
 #include "wicalc/MainFormPayments.h"
@@ -14,6 +15,7 @@ namespace {
 namespace Page1 = Form1NPR;
 namespace Page2 = Form1NPRPart2;
 namespace Page3 = Form1NPRPart3;
+using WIDataMgmt::anyFullYearResident;
 
 constexpr OtherStateLines kOtherStateLines{
     .taxPaid = Page3::otherStateTaxPaid,
@@ -85,17 +87,12 @@ constexpr DesigneeLines kDesigneeLines{
     .pin = Page3::designeePIN,
 };
 
-// Several credits are only for a couple of whom one lived in Wisconsin all year.
-bool hasFullYearResident(const MainFormContext& c) {
-    return c.info.anyYes({Info::taxpayerFullYearResident, Info::spouseFullYearResident});
-}
-
 void takeArmedForcesCredit(const MainFormContext& c) {
     limitArmedForcesCredit(c.form, c.info.formYes(Info::taxpayerFullYearResident),
                            Page3::armedForcesCreditTaxpayer);
     limitArmedForcesCredit(c.form, c.info.formYes(Info::spouseFullYearResident),
                            Page3::armedForcesCreditSpouse);
-    if (hasFullYearResident(c)) {
+    if (anyFullYearResident(c.info)) {
         c.form.plus2(Page3::armedForcesCreditTotal, Page3::armedForcesCreditTaxpayer,
                      Page3::armedForcesCreditSpouse);
         c.form.assignII(Page3::armedForcesCredit, Page3::armedForcesCreditTotal);
@@ -105,7 +102,7 @@ void takeArmedForcesCredit(const MainFormContext& c) {
 }
 
 void takeWorkingFamiliesCredit(const MainFormContext& c, const FormView& page2) {
-    if (!hasFullYearResident(c)) {
+    if (!anyFullYearResident(c.info)) {
         c.form.makeProtectedAndSetNull(Page3::workingFamiliesCredit);
     } else if (!c.joint() || page2.formYes(Page2::claimedAsDependent)) {
         c.form.zero(Page3::workingFamiliesCredit);
@@ -190,8 +187,8 @@ void addOtherTaxes(const MainFormContext& c) {
 }
 
 void takeHomesteadOrFarmlandCredit(const MainFormContext& c) {
-    enableFieldIf(c.form, hasFullYearResident(c), {Page3::scheduleFCAmount, Page3::scheduleFCAAmount});
-    if (hasFullYearResident(c)) {
+    enableFieldIf(c.form, anyFullYearResident(c.info), {Page3::scheduleFCAmount, Page3::scheduleFCAAmount});
+    if (anyFullYearResident(c.info)) {
         chooseHomesteadOrFarmland(c, kHomesteadOrFarmlandLines);
     } else {
         c.form.makeProtectedAndSetNull({Page3::farmlandTotal, Page3::scheduleHAmount,
@@ -202,7 +199,7 @@ void takeHomesteadOrFarmlandCredit(const MainFormContext& c) {
 }
 
 void takeRefundableCredits(const MainFormContext& c, const FormView& credits) {
-    figureEarnedIncomeCredit(c, kEarnedIncomeCreditLines, hasFullYearResident(c));
+    figureEarnedIncomeCredit(c, kEarnedIncomeCreditLines, anyFullYearResident(c.info));
     takeHomesteadOrFarmlandCredit(c);
     c.form.assignII(Page3::repaymentCredit, Page3::repaymentCreditAmount);
     c.form.getII(Page3::refundableCredits, credits, Credits::refundableCredits);

@@ -3,6 +3,7 @@
 #include "catalogue/state/Form1NPRPart2.h"
 #include "catalogue/state/Form1NPRPart3.h"
 #include "catalogue/state/ScheduleI.h"
+#include "shell/Residency.h"
 #include "wicalc/Form1NPRColumns.h"
 #include "wicalc/MainFormIncome.h"
 #include "wicalc/MainFormTax.h"
@@ -202,9 +203,7 @@ void figureTax(const MainFormContext& c) {
 }
 
 void takeSchoolPropertyTaxCredit(const MainFormContext& c) {
-    const bool livedInWisconsin =
-        c.info.anyYes({Info::taxpayerFullYearResident, Info::spouseFullYearResident,
-                       Info::taxpayerPartYearResident, Info::spousePartYearResident});
+    const bool livedInWisconsin = WIDataMgmt::anyEverResident(c.info);
     enableFieldIf(c.form, livedInWisconsin,
                   {Page2::rentHeatIncluded, Page2::rentHeatNotIncluded, Page2::propertyTaxesPaid});
     if (livedInWisconsin) {

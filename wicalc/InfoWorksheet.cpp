@@ -7,6 +7,7 @@
 #include "catalogue/state/Form1.h"
 #include "catalogue/state/Form1NPRPart3.h"
 #include "catalogue/state/Form1Part2.h"
+#include "shell/Residency.h"
 #include "shell/TaxYear.h"
 #include "wicalc/FormContext.h"
 #include "wicalc/InfoResidency.h"
@@ -205,14 +206,8 @@ void fillSeparateSpouse(const FormContext& c) {
 
 // Tax district
 
-bool anyoneLivedInWisconsin(const FormView& form) {
-    return form.anyYes({Info::fullYearResident, Info::taxpayerFullYearResident,
-                        Info::taxpayerPartYearResident, Info::spouseFullYearResident,
-                        Info::spousePartYearResident});
-}
-
 void fillMunicipality(TaxForm& form) {
-    const bool livedHere = anyoneLivedInWisconsin(form);
+    const bool livedHere = WIDataMgmt::needsTaxDistrict(form);
     enableFieldIf(form, livedHere,
                   {Info::livedInCity, Info::cityName, Info::livedInVillage, Info::villageName,
                    Info::livedInTown, Info::townName, Info::county});
@@ -233,7 +228,7 @@ int schoolDistrictNumber(const WIDataMgmt::WITaxReturn& wisconsin, std::string_v
 }
 
 void fillSchoolDistrict(const FormContext& c) {
-    enableFieldIf(c.form, anyoneLivedInWisconsin(c.form), Info::schoolDistrictNumber);
+    enableFieldIf(c.form, WIDataMgmt::needsTaxDistrict(c.form), Info::schoolDistrictNumber);
     if (const int number = schoolDistrictNumber(c.wisconsin, c.form.text(Info::schoolDistrict));
         number != 0) {
         c.form.assignText(Info::schoolDistrictNumber, Utils::format("%04d", number));

@@ -80,9 +80,9 @@ public:
         : form_(c.form), scheduleA_(c.view(kFormID_FedForm2)), scheduleI_(c.view(kFormID_WIScheduleI)) {}
 
     bool any() const {
-        return scheduleA_.exists() || scheduleI_.gtZero(ScheduleI::medicalWisconsin) ||
-               scheduleI_.gtZero(ScheduleI::contributionsWisconsin) ||
-               scheduleI_.gtZero(ScheduleI::interestWisconsin);
+        return scheduleA_.exists() ||
+               scheduleI_.anyGtZero({ScheduleI::medicalWisconsin, ScheduleI::contributionsWisconsin,
+                                     ScheduleI::interestWisconsin});
     }
     const FormView& scheduleA() const { return scheduleA_; }
 

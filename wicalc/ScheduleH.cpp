@@ -9,6 +9,7 @@
 #include "catalogue/state/Form1NPR.h"
 #include "catalogue/state/Form1NPRPart2.h"
 #include "catalogue/state/RentCertificate.h"
+#include "shell/Residency.h"
 #include "wicalc/ScheduleLines.h"
 #include "wicalc/SpecialConditions.h"
 #include "wicalc/TaxFormulas.h"
@@ -128,8 +129,8 @@ void answerSpouseAge(const FormContext& c) {
 }
 
 void answerResidencyAndDependency(const FormContext& c) {
-    const bool resident = c.engine.getMainStateFormID() == kFormID_WIForm1 ||
-                          c.info.anyYes({Info::taxpayerFullYearResident, Info::spouseFullYearResident});
+    const bool resident =
+        c.engine.getMainStateFormID() == kFormID_WIForm1 || WIDataMgmt::anyFullYearResident(c.info);
     c.form.setXValue(fullYearResidentYes, resident);
     c.form.setXValue(fullYearResidentNo, !resident);
 
@@ -294,9 +295,8 @@ struct HomeCosts {
 
 double claimableRent(const FormView& certificate) {
     namespace Rent = RentCertificate;
-    const bool allocated =
-        certificate.getIR(Rent::occupants) > 1 &&
-        (certificate.gtZero(Rent::totalPaidByAll) || certificate.gtZero(Rent::totalPaidByRenter));
+    const bool allocated = certificate.getIR(Rent::occupants) > 1 &&
+                           certificate.anyGtZero({Rent::totalPaidByAll, Rent::totalPaidByRenter});
     return certificate.getIR(allocated ? Rent::sharedRent : Rent::occupancyRent);
 }
 

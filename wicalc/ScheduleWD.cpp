@@ -11,6 +11,7 @@
 #include "catalogue/state/LongTermSales.h"
 #include "catalogue/state/ShortTermSales.h"
 #include "host/utils/Rounding.h"
+#include "shell/Residency.h"
 #include "wicalc/ScheduleLines.h"
 
 namespace WICalculationMgmt {
@@ -89,8 +90,7 @@ ResidencyCode scheduleResidency(const FormView& info) {
     if (info.anyYes({Info::taxpayerPartYearResident, Info::spousePartYearResident})) {
         return info.formYes(Info::bothSaleColumnsYes) ? kBothColumns : kPartYearResident;
     }
-    return info.anyYes({Info::taxpayerFullYearResident, Info::spouseFullYearResident}) ? kBothColumns
-                                                                                       : kNonresident;
+    return WIDataMgmt::anyFullYearResident(info) ? kBothColumns : kNonresident;
 }
 
 // A summary line of the first worksheet, in the columns that apply to the filers.

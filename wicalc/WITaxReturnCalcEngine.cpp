@@ -97,7 +97,7 @@ void createNeededForms(WITaxReturn& wisconsin) {
     create(wisconsin, {kFormID_WIScheduleI, kFormID_WIScheduleH, kFormID_WICreditsWorksheet});
 
     const FormView form1 = wisconsin.view(kFormID_WIForm1);
-    if (form1.gtZero(Form1::otherAdditions) || form1.gtZero(Form1::otherSubtractions)) {
+    if (form1.anyGtZero({Form1::otherAdditions, Form1::otherSubtractions})) {
         create(wisconsin, {kFormID_WIForm269});
     }
     if (wisconsin.view(kFormID_FedForm8).anySigValue(kCapitalGainLines)) {

@@ -15,7 +15,7 @@ void checkInvestmentCredits(const FormAudit& c) {
                 "and Livestock Farm Investment Credit. ");
     c.attachFor(Credits::dairyAndLivestock, "Attach Schedule DI to your Wisconsin income tax return");
 
-    const bool ventureCredit = anyAboveZero(c.first, {Credits::angelInvestment, Credits::earlyStageSeed});
+    const bool ventureCredit = c.first.anyGtZero({Credits::angelInvestment, Credits::earlyStageSeed});
     c.attachOnPaper(ventureCredit, "Attach Schedule VC to your Wisconsin income tax return");
     c.refuse(ventureCredit, Credits::angelInvestment,
              "This program does not support electronically filed tax returns for taxpayers who report a "
@@ -72,8 +72,8 @@ void listOtherSchedules(const FormAudit& c) {
 }
 
 void refuseSubtotals(const FormAudit& c) {
-    c.refuse(anyAboveZero(c.first, {Credits::certainNonrefundableCredits, Credits::otherCredits,
-                                    Credits::refundableCredits}),
+    c.refuse(c.first.anyGtZero(
+                 {Credits::certainNonrefundableCredits, Credits::otherCredits, Credits::refundableCredits}),
              Credits::otherNonrefundable1,
              "This program does not support electronic filing of Wisconsin returns reporting credits on "
              "Schedule CR, Other Credits ");

@@ -99,15 +99,14 @@ void checkAdditions(const MainFormAudit& c) {
                   Form1::nonfarmIncome,
                   "Non-farm Wisconsin adjusted gross income on the MINI-WORKSHEET for farm losses");
     }
-    c.note(
-        kAuditErrorCheck,
-        anyAboveZero(c.first, {Form1::federalNOL1, Form1::federalNOL2}) && c.form.isNull(Form1::federalNOL1),
-        Form1::federalNOL1,
-        "You have a federal NOL, get WI publication 120 to determine your allowable subtraction");
+    c.note(kAuditErrorCheck,
+           c.first.anyGtZero({Form1::federalNOL1, Form1::federalNOL2}) && c.form.isNull(Form1::federalNOL1),
+           Form1::federalNOL1,
+           "You have a federal NOL, get WI publication 120 to determine your allowable subtraction");
     c.note(kAuditErrorCheck, c.first.gtZero(Form1::lumpSumAddition), Form1::lumpSumAddition,
            "If you are a multiple beneficiary of a lump sum distribution, override the amount if necessary "
            "to reflect only your share of the distribution in accordance with the WI instructions");
-    c.attachOnPaper(anyAboveZero(c.form, {Form1::assetBasisAddition, Form1::assetBasisSubtraction}),
+    c.attachOnPaper(c.form.anyGtZero({Form1::assetBasisAddition, Form1::assetBasisSubtraction}),
                     "Attach a copy of your Wisconsin Schedule T");
 }
 
@@ -243,9 +242,9 @@ void checkVeteransCredit(const MainFormAudit& c) {
     c.listVeteransCreditPapers(Form1Part2::veteransCredit);
 
     const bool otherRelief =
-        anyAboveZero(c.view(kFormID_WIForm1), {Form1::rentersCredit, Form1::homeownersCredit}) ||
-        anyAboveZero(c.first, {Form1Part2::scheduleFCAmount, Form1Part2::scheduleFCAAmount,
-                               Form1Part2::scheduleHAmount});
+        c.view(kFormID_WIForm1).anyGtZero({Form1::rentersCredit, Form1::homeownersCredit}) ||
+        c.first.anyGtZero(
+            {Form1Part2::scheduleFCAmount, Form1Part2::scheduleFCAAmount, Form1Part2::scheduleHAmount});
     c.error(kAuditBothChecks, c.first.gtZero(Form1Part2::veteransCredit) && otherRelief,
             Form1Part2::veteransCredit,
             "If you claim the veterans and surviving spouse property tax credit, you may not also claim the "

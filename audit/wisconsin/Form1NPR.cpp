@@ -108,10 +108,10 @@ void checkVeteransCredit(const MainFormAudit& c) {
     c.listVeteransCreditPapers(Form1NPRPart3::veteransCredit);
 
     const bool otherRelief =
-        anyAboveZero(c.view(kFormID_WIForm1NPRPart2),
-                     {Form1NPRPart2::rentersCredit, Form1NPRPart2::homeownersCredit}) ||
-        anyAboveZero(c.first, {Form1NPRPart3::scheduleFCAmount, Form1NPRPart3::scheduleFCAAmount,
-                               Form1NPRPart3::scheduleHAmount});
+        c.view(kFormID_WIForm1NPRPart2)
+            .anyGtZero({Form1NPRPart2::rentersCredit, Form1NPRPart2::homeownersCredit}) ||
+        c.first.anyGtZero({Form1NPRPart3::scheduleFCAmount, Form1NPRPart3::scheduleFCAAmount,
+                           Form1NPRPart3::scheduleHAmount});
     c.error(kAuditBothChecks, c.first.gtZero(Form1NPRPart3::veteransCredit) && otherRelief,
             Form1NPRPart3::veteransCredit,
             "If you claim the veterans and surviving spouse property tax credit, you may not also claim the "

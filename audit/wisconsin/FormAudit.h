@@ -54,8 +54,4 @@ struct FormAudit : FormChecks {
     FormView info;
 };
 
-inline bool anyAboveZero(const FormView& form, FieldList lines) {
-    return std::any_of(lines.begin(), lines.end(), [&](FieldID line) { return form.gtZero(line); });
-}
-
 }  // namespace WIAuditMgmt

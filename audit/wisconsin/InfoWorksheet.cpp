@@ -6,6 +6,7 @@
 #include "catalogue/federal/PersonalInformation.h"
 #include "catalogue/federal/Statements.h"
 #include "catalogue/state/ScheduleI.h"
+#include "shell/Residency.h"
 #include "shell/TaxYear.h"
 
 namespace WIAuditMgmt {
@@ -155,9 +156,7 @@ bool isCounty(const WIDataMgmt::WITaxReturn& wisconsin, std::string_view name) {
 }
 
 void checkTaxDistrict(const FormAudit& c) {
-    const bool livedInWisconsin =
-        c.form.anyYes({Info::fullYearResident, Info::taxpayerFullYearResident, Info::spouseFullYearResident,
-                       Info::taxpayerPartYearResident, Info::spousePartYearResident});
+    const bool livedInWisconsin = WIDataMgmt::needsTaxDistrict(c.form);
     const bool cityUnnamed = c.form.xMarked(Info::livedInCity) && c.info.noSigValue(Info::cityName);
     const bool villageUnnamed = c.form.xMarked(Info::livedInVillage) && c.info.noSigValue(Info::villageName);
     const bool townUnnamed = c.form.xMarked(Info::livedInTown) && c.info.noSigValue(Info::townName);

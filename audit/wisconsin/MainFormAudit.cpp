@@ -31,9 +31,9 @@ void MainFormAudit::listPenaltyForms(FieldID retirementPenalty) const {
 }
 
 void MainFormAudit::listFilmCreditSchedule() const {
-    enclose(anyAboveZero(view(kFormID_WICreditsWorksheet),
-                         {Credits::filmServices, Credits::refundableFilmServices}),
-            "Schedule FP");
+    enclose(
+        view(kFormID_WICreditsWorksheet).anyGtZero({Credits::filmServices, Credits::refundableFilmServices}),
+        "Schedule FP");
 }
 
 void MainFormAudit::listPaymentPapers(const PaymentLines& lines) const {

@@ -3,6 +3,7 @@
 #include "audit/wisconsin/FormAudit.h"
 #include "catalogue/state/Form1NPRPart3.h"
 #include "catalogue/state/Form1Part2.h"
+#include "shell/Residency.h"
 #include "shell/TaxYear.h"
 #include "wicalc/TaxFormulas.h"
 
@@ -15,7 +16,7 @@ constexpr Reporting kDisclosureNote{kAuditErrorCheck, kAuditMsgNote, kSuffixNone
 
 // The credit is for full-year residents with a low household income.
 bool mayClaim(const FormAudit& c) {
-    return c.info.anyYes({Info::taxpayerFullYearResident, Info::spouseFullYearResident}) &&
+    return WIDataMgmt::anyFullYearResident(c.info) &&
            c.form.getIR(ScheduleH::householdIncome) <= WICalculationMgmt::kHomesteadIncomeLimit;
 }
 
@@ -89,8 +90,8 @@ void checkHouseholdIncome(const FormAudit& c) {
 }
 
 void noteDisclosureRules(const FormAudit& c) {
-    const bool hasTaxesOrRent = anyAboveZero(
-        c.form, {ScheduleH::propertyTax, ScheduleH::taxInRentWithHeat, ScheduleH::taxInRentWithoutHeat});
+    const bool hasTaxesOrRent = c.form.anyGtZero(
+        {ScheduleH::propertyTax, ScheduleH::taxInRentWithHeat, ScheduleH::taxInRentWithoutHeat});
     c.onNoForm().report(kDisclosureNote, hasTaxesOrRent && claimedOnForm1(c), kNullFieldID,
                         "If you are claiming the homestead credit on more than one property or are claiming "
                         "the credit as both an owner and renter on the same property, check the instructions "
@@ -133,7 +134,7 @@ void checkHomestead(const FormAudit& c) {
                "override rent amount to include rent on your home and only one acre of land");
     }
     c.attachOnPaper(
-        anyAboveZero(c.first, kRents),
+        c.first.anyGtZero(kRents),
         "If the land you rented was located on more than one acre of land and not part of a farm, attach a "
         "statement from your landlord indicating the amount of rent for your home and one acre of land");
 

@@ -16,7 +16,7 @@ constexpr FieldID kAdjustmentDescriptions[] = {
 
 void requireRevisedAmount(const FormAudit& c, FieldList federalAmounts, FieldID revised,
                           const char* kindOfGain) {
-    c.invalid(kAuditBothChecks, anyAboveZero(c.form, federalAmounts) && c.form.isNull(revised), revised,
+    c.invalid(kAuditBothChecks, c.form.anyGtZero(federalAmounts) && c.form.isNull(revised), revised,
               Utils::format("Enter a revised %s gain/loss amount for Sch. I to calculate correctly.  If "
                             "there is no adjustment, enter your capital gain as a positive number or your "
                             "capital loss as a negative number",

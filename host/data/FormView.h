@@ -46,6 +46,9 @@ public:
     double getIR(FieldID field) const { return getField(field).number(); }
     long getIN(FieldID field) const { return getField(field).number(); }
     bool gtZero(FieldID field) const { return getField(field).number() > 0; }
+    bool anyGtZero(FieldList fields) const {
+        return std::any_of(fields.begin(), fields.end(), [this](FieldID field) { return gtZero(field); });
+    }
     double sumOf(FieldList fields) const {
         double sum = 0;
         for (const FieldID field : fields) sum += getIR(field);

@@ -1,13 +1,11 @@
 #include "tests/support/Exercise.h"
 
 #include <algorithm>
-#include <memory>
 #include <sstream>
 
 #include "host/audit/AuditRun.h"
 #include "host/data/Faults.h"
 #include "host/tif/FederalDataFile.h"
-#include "host/tif/TifFileWriter.h"
 #include "runner/Check.h"
 #include "runner/Commands.h"
 #include "shell/WITaxReturn.h"
@@ -52,9 +50,7 @@ void runCommands(Runner::Session& session) {
 bool writeDataFile(Runner::Session& session) {
     static const TemporaryFolder sFolder;
     session.configuration.dataFileFolder = sFolder.path();
-    const std::unique_ptr<TifWriteMgmt::TifFileWriter> writer(session.module.createTifFileWriterInstance(
-        session.federalHandle, session.stateHandle, session.engine, session.printer, createAuditor(session),
-        &session.configuration));
+    const auto writer = createWriter(session, createAuditor(session));
     return TifWriteMgmt::writeFederalDataFile(session.federal(), session.configuration) &&
            writer->writeTifFile(1, session.state().getReturnType());
 }
