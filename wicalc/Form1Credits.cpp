@@ -61,9 +61,9 @@ constexpr DesigneeLines kDesigneeLines{
 // The interview shows these when it asks for the spouse's part of them.
 void noteFederalAdjustments(const MainFormContext& c) {
     const FormView details = c.view(kFormID_FedForm57);
-    c.form.assignIR(Form1Part2::federalOtherAdjustment1, details.getIR(kFedForm57FieldIDs.id49));
+    c.form.assignIR(Form1Part2::federalOtherAdjustment1, details.getIR(FedForm57::otherAdjustment1));
     c.form.assignIR(Form1Part2::federalReservistExpenses, c.federal(PCTypes::ReservistExpenses));
-    c.form.assignIR(Form1Part2::federalOtherAdjustment2, details.getIR(kFedForm57FieldIDs.id122));
+    c.form.assignIR(Form1Part2::federalOtherAdjustment2, details.getIR(FedForm57::otherAdjustment2));
 }
 
 void takeRefundableCredits(const MainFormContext& c) {

@@ -149,10 +149,10 @@ void splitWages(const MainFormContext& c) {
     enableFieldIf(c.form, !allNonresident(c), Form1NPR::disabilityExclusion);
     c.form.minIR(Form1NPR::disabilityExclusion, Form1NPR::disabilityExclusion,
                  disabilityExclusionLimit(c.form.xMarked(Form1NPR::marriedJointly)));
-    c.form.minII(kWIForm1NPRFieldIDs.id71596, kWIForm1NPRFieldIDs.id71596, Form1NPR::stateWages);
+    c.form.minII(Form1NPR::otherExemptWages, Form1NPR::otherExemptWages, Form1NPR::stateWages);
     c.form.setValueToSumOf(Form1NPR::wageSubtractions,
-                           {Form1NPR::reciprocityWages, kWIForm1NPRFieldIDs.id17232,
-                            Form1NPR::disabilityExclusion, kWIForm1NPRFieldIDs.id71596});
+                           {Form1NPR::reciprocityWages, Form1NPR::otherWageSubtraction,
+                            Form1NPR::disabilityExclusion, Form1NPR::otherExemptWages});
     c.form.maxRR(Form1NPR::adjustedStateWages,
                  c.form.sumOf({Form1NPR::stateWages, Form1NPR::wageAdditions}) -
                      c.form.getIR(Form1NPR::wageSubtractions),

@@ -71,9 +71,9 @@ constexpr RetirementPenaltyLines kRetirementPenaltyLines{
 double dependentsEarnedIncome(const MainFormContext& c) {
     const double notEarned =
         c.view(kFormID_FedForm181).sumOf({FedForm181::excludedWages1, FedForm181::excludedWages2});
-    const double otherEarnings =
-        c.view(kFormID_FedForm57)
-            .sumOf({kFedForm57FieldIDs.id81, kFedForm57FieldIDs.id90, kFedForm57FieldIDs.id91});
+    const double otherEarnings = c.view(kFormID_FedForm57)
+                                     .sumOf({FedForm57::otherEarnedIncome1, FedForm57::otherEarnedIncome2,
+                                             FedForm57::otherEarnedIncome3});
     return c.federal(PCTypes::Wages) - notEarned + c.federal(PCTypes::BusinessIncome) +
            c.federal(PCTypes::FarmIncome) + otherEarnings;
 }
@@ -145,7 +145,7 @@ void applyCreditsAfterMinimumTax(const MainFormContext& c, const FormView& later
 void addRetirementPenalty(const MainFormContext& c) {
     const bool applies = c.mainFederalForm == kFormID_FedForm1;
     if (applies) {
-        c.form.getII(Form1::otherFederalPenalty5, c.view(kFormID_FedForm57), kFedForm57FieldIDs.id136);
+        c.form.getII(Form1::otherFederalPenalty5, c.view(kFormID_FedForm57), FedForm57::otherRetirementTax1);
         c.form.unProtect({Form1::addedPenalty1, Form1::addedPenalty2});
     }
     figureRetirementPenalty(c, kRetirementPenaltyLines, applies);

@@ -80,7 +80,7 @@ void totalFederalPenalties(const MainFormContext& c, const RetirementPenaltyLine
     c.form.assignIR(lines.federalPenalty,
                     c.view(kFormID_FedForm1).getIR(Fed1040::retirementPlanTax) - leftOut);
     c.form.unProtect({lines.other1, lines.other2, lines.other4, lines.exempt});
-    c.form.getII(lines.other3, c.view(kFormID_FedForm57), kFedForm57FieldIDs.id253);
+    c.form.getII(lines.other3, c.view(kFormID_FedForm57), FedForm57::otherRetirementTax2);
     c.form.setValueToSumOf(lines.total, {lines.federalPenalty, lines.other1, lines.other2, lines.other3,
                                          lines.other4, lines.other5});
     c.form.assignIR(lines.net,

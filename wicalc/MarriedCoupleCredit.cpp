@@ -139,13 +139,13 @@ void fillAdjustments(const MainFormContext& c) {
         return;
     }
     const FormView details = c.view(kFormID_FedForm57);
-    c.form.getII(otherAdjustment1Taxpayer, details, kFedForm57FieldIDs.id49);
+    c.form.getII(otherAdjustment1Taxpayer, details, FedForm57::otherAdjustment1);
     splitOffSpouse(c.form, otherAdjustment1Taxpayer, otherAdjustment1Spouse);
     c.form.assignIR(reservistExpensesTaxpayer, c.federal(PCTypes::ReservistExpenses));
     splitOffSpouse(c.form, reservistExpensesTaxpayer, reservistExpensesSpouse);
-    c.form.getII(otherAdjustment3Taxpayer, details, kFedForm57FieldIDs.id279);
+    c.form.getII(otherAdjustment3Taxpayer, details, FedForm57::otherAdjustment3);
     splitOffSpouse(c.form, otherAdjustment3Taxpayer, otherAdjustment3Spouse);
-    c.form.getII(otherAdjustment2Taxpayer, details, kFedForm57FieldIDs.id122);
+    c.form.getII(otherAdjustment2Taxpayer, details, FedForm57::otherAdjustment2);
     splitOffSpouse(c.form, otherAdjustment2Taxpayer, otherAdjustment2Spouse);
     c.form.getII(disabilityExclusionTaxpayer, c.view(kFormID_WIForm1), Form1::disabilitySubtraction);
     splitOffSpouse(c.form, disabilityExclusionTaxpayer, disabilityExclusionSpouse);

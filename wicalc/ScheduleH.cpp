@@ -216,9 +216,8 @@ void addUpSocialSecurity(const FormContext& c) {
     }
     form.minusIIge0(nontaxableSocialSecurity, grossSocialSecurity, taxableSocialSecurity);
 
-    const auto& other = kWIScheduleHFieldIDs;
-    form.setValueToSumOf(totalBenefits, {nontaxableSocialSecurity, other.id64, other.id65, other.id66,
-                                         other.id201, other.id202, other.id67});
+    form.setValueToSumOf(totalBenefits, {nontaxableSocialSecurity, otherBenefits1, otherBenefits2,
+                                         otherBenefits3, otherBenefits4, otherBenefits5, otherBenefits6});
     form.assignII(socialSecurity, totalBenefits);
 }
 

@@ -160,6 +160,14 @@ namespace FedForm57 {
 inline constexpr const auto& netOperatingLoss2 = kFedForm57FieldIDs.id97;
 inline constexpr const auto& netOperatingLoss1 = kFedForm57FieldIDs.id98;
 inline constexpr const auto& form8885Amount = kFedForm57FieldIDs.id324;
+inline constexpr const auto& otherEarnedIncome1 = kFedForm57FieldIDs.id81;
+inline constexpr const auto& otherEarnedIncome2 = kFedForm57FieldIDs.id90;
+inline constexpr const auto& otherEarnedIncome3 = kFedForm57FieldIDs.id91;
+inline constexpr const auto& otherAdjustment1 = kFedForm57FieldIDs.id49;
+inline constexpr const auto& otherAdjustment2 = kFedForm57FieldIDs.id122;
+inline constexpr const auto& otherAdjustment3 = kFedForm57FieldIDs.id279;
+inline constexpr const auto& otherRetirementTax1 = kFedForm57FieldIDs.id136;
+inline constexpr const auto& otherRetirementTax2 = kFedForm57FieldIDs.id253;
 }  // namespace FedForm57
 
 // Federal form 71 (kFormID_FedForm71). The social security benefits of a filer of Form 1040EZ.
