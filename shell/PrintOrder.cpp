@@ -88,7 +88,7 @@ bool WITaxFormPrinter::copyShouldPrint(const FormID& form, CopyNumber copy, cons
 }
 
 bool WITaxFormPrinter::nextFormInPrintOrder(FormID& form, char mode) {
-    const DataMgmt::TaxFormPtr info = wiTaxReturn->getFormOrCreate(kFormID_WIInfo, 1);
+    const DataMgmt::TaxFormPtr info = wiTaxReturn->getForm(kFormID_WIInfo, 1);
     return info && getNextForm(printOrderFor(*info).data(), form, form, mode);
 }
 

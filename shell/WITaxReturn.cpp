@@ -138,7 +138,7 @@ FormID WITaxReturn::mainFederalFormID() const {
 }
 
 FilingStatus WITaxReturn::filingStatusOf(const FormID& mainForm) {
-    const DataMgmt::TaxFormPtr form = getFormOrCreate(mainForm, 1);
+    const DataMgmt::TaxFormPtr form = getForm(mainForm, 1);
     if (form && mainForm == kFormID_WIForm1) return markedStatus(*form, kForm1Boxes);
     if (form && mainForm == kFormID_WIForm1NPR) return markedStatus(*form, kForm1NPRBoxes);
     return DataMgmt::kSingle;

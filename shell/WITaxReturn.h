@@ -83,7 +83,7 @@ public:
     // Form 1 for a full-year resident, else Form 1NPR.
     FormID mainStateFormID() const;
     FormID mainFederalFormID() const;
-    // From the boxes of that main form, whose copy 1 is created when it is missing.
+    // From the boxes of copy 1 of that main form; single when there is no such copy, which is not created.
     DataMgmt::FilingStatus filingStatusOf(const FormID& mainForm);
     // Always of copy 1.
     long getLineAmount(const FormID& mainForm, CopyNumber copy, unsigned lineCode) const;

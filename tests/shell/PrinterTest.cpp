@@ -34,6 +34,7 @@ TEST(PrintOrder, FollowsTheResidencyBoxes) {
     };
     for (const auto& [boxes, expected] : cases) {
         const BareReturns returns;
+        returns.state->getFormOrCreate(kFormID_WIInfo, 1);
         for (const FieldID box : boxes) returns.enter({{kFormID_WIInfo, box}});
         WITaxFormPrinter printer(returns.wisconsin());
         for (const auto next :
@@ -44,6 +45,19 @@ TEST(PrintOrder, FollowsTheResidencyBoxes) {
             EXPECT_EQ(order, expected);
         }
     }
+}
+
+TEST(PrintOrder, WithoutAnInformationWorksheetNothingFollowsAndNoWorksheetIsCreated) {
+    const BareReturns returns;
+    WITaxFormPrinter printer(returns.wisconsin());
+    for (const auto next :
+         {&WITaxFormPrinter::getNextFormToPrint, &WITaxFormPrinter::getNextFormToPrintMode1,
+          &WITaxFormPrinter::getNextFormToPrintMode4, &WITaxFormPrinter::getNextFormToPrintMode5}) {
+        FormID form = kFormID_WIScheduleH;
+        EXPECT_FALSE((printer.*next)(form));
+        EXPECT_EQ(form, kFormID_WIScheduleH);
+    }
+    EXPECT_FALSE(returns.state->view(kFormID_WIInfo).exists());
 }
 
 TEST(PrintOrder, FlaggedFormsPrintAndEnteredOnesAreCheckedToo) {

@@ -52,7 +52,7 @@ TEST(WITaxReturn, MainFormsFollowTheInformationWorksheet) {
     EXPECT_EQ(ret.mainFederalFormID(), kFormID_FedForm55);
 }
 
-TEST(WITaxReturn, FilingStatusIsTheFirstMarkedBoxOfTheMainForm) {
+TEST(WITaxReturn, FilingStatusIsTheFirstMarkedBoxOfTheMainFormAndAMissingOneIsNotCreated) {
     const struct {
         FormID form;
         FieldID headOfHousehold, separate, joint;
@@ -65,7 +65,7 @@ TEST(WITaxReturn, FilingStatusIsTheFirstMarkedBoxOfTheMainForm) {
         const BareReturns returns({{kFormID_WIInfo, Info::fullYearResident, form == kFormID_WIForm1}});
         WIDataMgmt::WITaxReturn& ret = returns.wisconsin();
         EXPECT_EQ(ret.getFilingStatus(), kSingle);
-        EXPECT_TRUE(ret.view(form).exists());
+        EXPECT_FALSE(ret.view(form).exists());
         returns.enter({{form, headOfHousehold}});
         EXPECT_EQ(ret.getFilingStatus(), kHeadOfHousehold);
         returns.enter({{form, separate}});
@@ -73,6 +73,7 @@ TEST(WITaxReturn, FilingStatusIsTheFirstMarkedBoxOfTheMainForm) {
         returns.enter({{form, joint}});
         EXPECT_EQ(ret.getFilingStatus(), kMarriedJointly);
         EXPECT_EQ(ret.filingStatusOf(kFormID_WIScheduleH), kSingle);
+        EXPECT_FALSE(ret.view(kFormID_WIScheduleH).exists());
     }
 }
 
