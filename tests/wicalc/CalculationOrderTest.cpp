@@ -106,6 +106,30 @@ TEST(CalculationOrder, CreatesTheFormsThatTheReturnNeeds) {
     }
 }
 
+// The pages of the other main form are calculated like any copy, and read that form's first page without
+// creating it.
+TEST(CalculationOrder, APageOfTheOtherMainFormBringsNoFirstPageWithIt) {
+    const struct {
+        const char* what;
+        bool resident;
+        FormID page, otherMainForm, mainForm;
+    } cases[] = {
+        {"a nonresident's Form 1 page 2", false, kFormID_WIForm1Part2, kFormID_WIForm1, kFormID_WIForm1NPR},
+        {"a resident's Form 1NPR page 2", true, kFormID_WIForm1NPRPart2, kFormID_WIForm1NPR, kFormID_WIForm1},
+        {"a resident's Form 1NPR page 3", true, kFormID_WIForm1NPRPart3, kFormID_WIForm1NPR, kFormID_WIForm1},
+    };
+    for (const auto& c : cases) {
+        TestReturn ret = TestReturn::resident(kSingle, 30'000);
+        if (!c.resident) {
+            ret.enter(kFormID_FedInfo,
+                      {{FedInfo::residency1State, "WI"}, {FedInfo::residency1Taxpayer, "Nonresident"}});
+        }
+        ret.enter(c.page, {}).settle();
+        EXPECT_FALSE(ret.view(c.otherMainForm).exists()) << c.what;
+        EXPECT_TRUE(ret.prints(c.mainForm)) << c.what;
+    }
+}
+
 TEST(CalculationOrder, SaleWorksheetsAreNumberedWithoutTheFederalGaps) {
     TestReturn ret = TestReturn::resident();
     ret.enter(kFormID_FedForm9, {}, 1)
