@@ -78,7 +78,7 @@ void WITifFileWriter::write1099GRecords() {
 void WITifFileWriter::write1099GRecord(CopyNumber copy, unsigned sequence) {
     const Fed1099GFieldIDs& ids = kFed1099GFieldIDs;
     const FormView statement = federalHandle->view(kFormID_Fed1099G, copy);
-    const bool isTaxpayers = statement.formYes(Fed1099G::taxpayer);
+    const bool isTaxpayers = Fed1099G::isTaxpayers(statement);
 
     outputTifSubHead("WIWI1099G", sequence, false);
     writeLine("00005.000.001", isTaxpayers ? "T" : "S");

@@ -73,7 +73,7 @@ void auditCheck1099GTopic(const Context& c, bool present, const std::string& tex
 std::vector<Statement> statementsOfTheReturn(const Context& c) {
     std::vector<Statement> statements;
     for (const TaxFormPtr& copy : c.auditor.federalReturn->getForms(kFormID_Fed1099G)) {
-        if (c.filesSeparately && copy->xMarked(Fed1099G::spouse)) continue;
+        if (c.filesSeparately && !Fed1099G::isTaxpayers(*copy)) continue;
         statements.push_back({*copy, c.auditor.hasStateTaxWithheld(copy)});
     }
     return statements;
@@ -84,7 +84,7 @@ void checkNumberOfCopies(const Context& c, Form1099GLimits limits) {
     int spouses = 0;
     for (const TaxFormPtr& copy : c.auditor.federalReturn->getForms(kFormID_Fed1099G)) {
         if (!c.auditor.hasStateTaxWithheld(copy)) continue;
-        if (copy->xMarked(Fed1099G::taxpayer)) {
+        if (Fed1099G::isTaxpayers(*copy)) {
             ++taxpayers;
         } else if (!c.filesSeparately) {
             ++spouses;

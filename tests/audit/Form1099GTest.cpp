@@ -78,9 +78,16 @@ TEST(Form1099G, AStatementWithWithholdingMustBeCompleteAndConsistent) {
             {"another state", "WI", {statement({{Fed1099G::stateCode, "MN"}})}, {}},
             {"a separate return passes over the spouse's copy",
              "WI",
-             filingSeparately({statement({{Fed1099G::spouse, true}, {Fed1099G::payerName, ""}}),
-                               without(Fed1099G::unemployment, 2)}),
+             filingSeparately(
+                 {statement(
+                      {{Fed1099G::taxpayer, false}, {Fed1099G::spouse, true}, {Fed1099G::payerName, ""}}),
+                  without(Fed1099G::unemployment, 2)}),
              {"on copy 2 of your form 1099-G without any unemployment compensation."}},
+            {"a separate return keeps a copy marked for neither or for both",
+             "WI",
+             filingSeparately({statement({{Fed1099G::taxpayer, false}, {Fed1099G::payerName, ""}}),
+                               statement({{Fed1099G::spouse, true}, {Fed1099G::payerCity, ""}}, 2)}),
+             {"payer's name", "payer's city"}},
         });
 }
 
@@ -119,6 +126,31 @@ TEST(Form1099G, CopiesWithWithholdingAreLimited) {
         audit.enter(each.separately ? filingSeparately(copies) : copies);
         expectTexts(audit.run(EFileCheck, eFileChecks(true, each.limits)),
                     std::vector<std::string>(each.findings, "You have 3 copies of the federal 1099G"));
+    }
+}
+
+// A copy that is marked for neither filer is the taxpayer's, and so is one marked for both.
+TEST(Form1099G, TheCopyLimitCountsUnmarkedCopiesForTheTaxpayer) {
+    const FormEntries unmarked = statement({{Fed1099G::taxpayer, false}});
+    const FormEntries both = statement({{Fed1099G::spouse, true}}, 2);
+    const struct {
+        std::vector<FormEntries> copies;
+        Form1099GLimits limits;
+        bool separately;
+        const char* text;
+    } cases[] = {
+        {{unmarked, spouses(2)}, {.taxpayer = 1, .spouse = 1}, false, nullptr},
+        {{unmarked, statement({}, 2)}, {.taxpayer = 1, .spouse = 5}, false, "You have 2 copies"},
+        {{unmarked, both}, {.taxpayer = 1, .spouse = 5}, false, "You have 2 copies"},
+        {{unmarked, both}, {.total = 1}, true, "You have 2 copies"},
+        {{unmarked, spouses(2)}, {.total = 1}, true, nullptr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        SharedAudit audit;
+        audit.enter(each.separately ? filingSeparately(each.copies) : each.copies);
+        expectTexts(audit.run(EFileCheck, eFileChecks(true, each.limits)),
+                    each.text ? std::vector<std::string>{each.text} : std::vector<std::string>{});
     }
 }
 
