@@ -100,6 +100,31 @@ TEST(Form1099GRecord, NeedsUnemploymentWithWisconsinTaxWithheld) {
     EXPECT_THAT(startingWith(lines, "00010."), IsEmpty());
 }
 
+// The amounts count as the record writes them, in whole dollars.
+TEST(Form1099GRecord, NeedsAtLeastHalfADollarOfEachAmount) {
+    const struct {
+        double unemployment, withheld;
+        std::vector<std::string> amountLines;
+    } cases[] = {
+        {100, 0.40, {}},
+        {100, 0.49, {}},
+        {100, 0.50, {"00170.000.001 100", "00250.000.001 1"}},
+        {100, 40.00, {"00170.000.001 100", "00250.000.001 40"}},
+        {0.49, 10, {}},
+        {0.50, 10, {"00170.000.001 1", "00250.000.001 10"}},
+    };
+    for (const auto& [unemployment, withheld, amountLines] : cases) {
+        SCOPED_TRACE(testing::Message() << unemployment << " " << withheld);
+        TestReturn taxReturn = TestReturn::resident();
+        add1099G(taxReturn, 1, "WI", unemployment, withheld);
+        const Lines lines = subRecordsOf(taxReturn);
+        Lines written = startingWith(lines, "00170.");
+        const Lines withheldLines = startingWith(lines, "00250.");
+        written.insert(written.end(), withheldLines.begin(), withheldLines.end());
+        EXPECT_EQ(written, amountLines);
+    }
+}
+
 // A statement is the spouse's only when it is marked for the spouse alone.
 TEST(Form1099GRecord, NamesTheTaxpayerUnlessOnlyTheSpouseBoxIsMarked) {
     const struct {
