@@ -167,10 +167,10 @@ inline constexpr const auto& unemployment = kFed1099GFieldIDs.id11;
 inline constexpr const auto& stateCode = kFed1099GFieldIDs.id17;
 inline constexpr const auto& stateTaxWithheld = kFed1099GFieldIDs.id16;
 
-// Whose statement it is, as the host's wage and withholding totals take it: a statement marked for neither
-// filer is the taxpayer's, and so is one marked for both.
+// Whose statement it is, as the host's wage and withholding totals take it: the spouse's when the spouse's
+// box is marked, and otherwise the taxpayer's, even when neither box is.
 inline bool isTaxpayers(const DataMgmt::FormView& statement) {
-    return statement.xMarked(taxpayer) || !statement.xMarked(spouse);
+    return !statement.xMarked(spouse);
 }
 }  // namespace Fed1099G
 

@@ -96,14 +96,9 @@ constexpr StateRow kWithholdingRows[] = {
     {k1099R, 33, 30}, {k1099R, 169, 168}, {k1099Misc, 46, 45}, {k1099Misc, 133, 132}, {k1099G, 17, 16},
 };
 
-// A Form 1099-G has a box for each filer; one marked for both is the taxpayer's.
-bool isSpouses(const TaxForm& statement) {
-    if (statement.getTypeID() != k1099G) return statement.xMarked(FieldID(90001));
-    return statement.xMarked(FieldID(23)) && !statement.xMarked(FieldID(22));
-}
-
 void addToOwner(USTaxReturn::ByFiler& totals, const TaxForm& statement, FieldID amount) {
-    (isSpouses(statement) ? totals.spouse : totals.taxpayer) += statement.getIR(amount);
+    const FieldID spouseBox(statement.getTypeID() == k1099G ? 23 : 90001);
+    (statement.xMarked(spouseBox) ? totals.spouse : totals.taxpayer) += statement.getIR(amount);
 }
 
 USTaxReturn::ByFiler sumRows(const TaxReturn& federal, std::span<const StateRow> rows,

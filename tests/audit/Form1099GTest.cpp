@@ -88,11 +88,11 @@ TEST(Form1099G, AStatementWithWithholdingMustBeCompleteAndConsistent) {
                       {{Fed1099G::taxpayer, false}, {Fed1099G::spouse, true}, {Fed1099G::payerName, ""}}),
                   without(Fed1099G::unemployment, 2)}),
              {"on copy 2 of your form 1099-G without any unemployment compensation."}},
-            {"a separate return keeps a copy marked for neither or for both",
+            {"a separate return keeps a copy marked for neither and passes over one marked for both",
              "WI",
              filingSeparately({statement({{Fed1099G::taxpayer, false}, {Fed1099G::payerName, ""}}),
                                statement({{Fed1099G::spouse, true}, {Fed1099G::payerCity, ""}}, 2)}),
-             {"payer's name", "payer's city"}},
+             {"payer's name"}},
         });
 }
 
@@ -134,7 +134,7 @@ TEST(Form1099G, CopiesWithWithholdingAreLimited) {
     }
 }
 
-// A copy that is marked for neither filer is the taxpayer's, and so is one marked for both.
+// A copy that is marked for neither filer is the taxpayer's; one marked for both is the spouse's.
 TEST(Form1099G, TheCopyLimitCountsUnmarkedCopiesForTheTaxpayer) {
     const FormEntries unmarked = statement({{Fed1099G::taxpayer, false}});
     const FormEntries both = statement({{Fed1099G::spouse, true}}, 2);
@@ -146,8 +146,8 @@ TEST(Form1099G, TheCopyLimitCountsUnmarkedCopiesForTheTaxpayer) {
     } cases[] = {
         {{unmarked, spouses(2)}, {.taxpayer = 1, .spouse = 1}, false, nullptr},
         {{unmarked, statement({}, 2)}, {.taxpayer = 1, .spouse = 5}, false, "You have 2 copies"},
-        {{unmarked, both}, {.taxpayer = 1, .spouse = 5}, false, "You have 2 copies"},
-        {{unmarked, both}, {.total = 1}, true, "You have 2 copies"},
+        {{unmarked, both}, {.taxpayer = 1, .spouse = 5}, false, nullptr},
+        {{unmarked, both}, {.total = 1}, true, nullptr},
         {{unmarked, spouses(2)}, {.total = 1}, true, nullptr},
     };
     for (const auto& each : cases) {

@@ -130,12 +130,12 @@ TEST_F(FederalAmounts, WithholdingIsThisStatesRowsOfEveryKindOfStatement) {
     }
 }
 
-// The same reading as the module's: a statement marked for both filers stays the taxpayer's.
-TEST_F(FederalAmounts, AForm1099GIsTheSpousesOnlyWhenMarkedForTheSpouseAlone) {
+// The same reading as the module's: the spouse's box alone decides.
+TEST_F(FederalAmounts, AForm1099GIsTheSpousesWhenMarkedForTheSpouse) {
     const struct {
         bool taxpayers, spouses;
         double taxpayer, spouse;
-    } cases[] = {{false, false, 70, 0}, {true, false, 70, 0}, {false, true, 0, 70}, {true, true, 70, 0}};
+    } cases[] = {{false, false, 70, 0}, {true, false, 70, 0}, {false, true, 0, 70}, {true, true, 0, 70}};
     enter(kFormID_Fed1099G, 16, 70'00);
     for (const auto& each : cases) {
         enter(kFormID_Fed1099G, 22, each.taxpayers);

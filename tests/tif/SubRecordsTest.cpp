@@ -125,8 +125,8 @@ TEST(Form1099GRecord, NeedsAtLeastHalfADollarOfEachAmount) {
     }
 }
 
-// A statement is the spouse's only when it is marked for the spouse alone.
-TEST(Form1099GRecord, NamesTheTaxpayerUnlessOnlyTheSpouseBoxIsMarked) {
+// A statement is the spouse's when it is marked for the spouse, and otherwise the taxpayer's.
+TEST(Form1099GRecord, NamesTheTaxpayerUnlessTheSpouseBoxIsMarked) {
     const struct {
         DataMgmt::FilingStatus status;
         bool taxpayers, spouses;
@@ -137,7 +137,7 @@ TEST(Form1099GRecord, NamesTheTaxpayerUnlessOnlyTheSpouseBoxIsMarked) {
         {kMarriedJointly, false, false, "00005.000.001 T", "00100.000.001 111-22-3333"},
         {kMarriedJointly, true, false, "00005.000.001 T", "00100.000.001 111-22-3333"},
         {kMarriedJointly, false, true, "00005.000.001 S", "00100.000.001 444-55-6666"},
-        {kMarriedJointly, true, true, "00005.000.001 T", "00100.000.001 111-22-3333"},
+        {kMarriedJointly, true, true, "00005.000.001 S", "00100.000.001 444-55-6666"},
         {kSingle, false, true, "00005.000.001 S", "00100.000.001"},
     };
     for (const auto& each : cases) {
