@@ -1,6 +1,7 @@
 #include "catalogue/federal/PersonalInformation.h"
 #include "catalogue/federal/Statements.h"
 #include "catalogue/state/Info.h"
+#include "host/utils/Rounding.h"
 #include "tif/WITifFileWriter.h"
 
 namespace WITifWriteMgmt {
@@ -61,9 +62,11 @@ std::string_view relationshipCode(std::string_view relationship) {
 }
 
 // Unemployment compensation with Wisconsin tax withheld. A statement that names no state is Wisconsin's.
+// The amounts are held in cents and count in the whole dollars that the record carries.
 bool isFiled(const FormView& statement) {
+    const auto inDollars = [&](FieldID amount) { return Utils::wholeDollars(statement.getIR(amount)); };
     return Utils::isOneOfIgnoringCase(statement.text(Fed1099G::stateCode), {"", "WI"}) &&
-           statement.gtZero(Fed1099G::stateTaxWithheld) && statement.gtZero(Fed1099G::unemployment);
+           inDollars(Fed1099G::stateTaxWithheld) > 0 && inDollars(Fed1099G::unemployment) > 0;
 }
 
 }  // namespace
@@ -78,7 +81,7 @@ void WITifFileWriter::write1099GRecords() {
 void WITifFileWriter::write1099GRecord(CopyNumber copy, unsigned sequence) {
     const Fed1099GFieldIDs& ids = kFed1099GFieldIDs;
     const FormView statement = federalHandle->view(kFormID_Fed1099G, copy);
-    const bool isTaxpayers = statement.formYes(Fed1099G::taxpayer);
+    const bool isTaxpayers = Fed1099G::isTaxpayers(statement);
 
     outputTifSubHead("WIWI1099G", sequence, false);
     writeLine("00005.000.001", isTaxpayers ? "T" : "S");

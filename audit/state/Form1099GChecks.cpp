@@ -7,6 +7,7 @@
 #include "audit/state/StateName.h"
 #include "catalogue/federal/FormIDs.h"
 #include "catalogue/federal/Statements.h"
+#include "host/utils/Rounding.h"
 #include "host/utils/Text.h"
 
 namespace StateAuditMgmt {
@@ -55,6 +56,11 @@ struct Context {
     bool filesSeparately;
 };
 
+// The amounts of a statement are in cents; the checks take them in whole dollars, as they are filed.
+double wholeDollars(const TaxForm& statement, FieldID amount) {
+    return Utils::wholeDollars(statement.getIR(amount));
+}
+
 struct Statement {
     const TaxForm& form;
     bool withheld;
@@ -73,7 +79,7 @@ void auditCheck1099GTopic(const Context& c, bool present, const std::string& tex
 std::vector<Statement> statementsOfTheReturn(const Context& c) {
     std::vector<Statement> statements;
     for (const TaxFormPtr& copy : c.auditor.federalReturn->getForms(kFormID_Fed1099G)) {
-        if (c.filesSeparately && copy->xMarked(Fed1099G::spouse)) continue;
+        if (c.filesSeparately && !Fed1099G::isTaxpayers(*copy)) continue;
         statements.push_back({*copy, c.auditor.hasStateTaxWithheld(copy)});
     }
     return statements;
@@ -84,7 +90,7 @@ void checkNumberOfCopies(const Context& c, Form1099GLimits limits) {
     int spouses = 0;
     for (const TaxFormPtr& copy : c.auditor.federalReturn->getForms(kFormID_Fed1099G)) {
         if (!c.auditor.hasStateTaxWithheld(copy)) continue;
-        if (copy->xMarked(Fed1099G::taxpayer)) {
+        if (Fed1099G::isTaxpayers(*copy)) {
             ++taxpayers;
         } else if (!c.filesSeparately) {
             ++spouses;
@@ -110,7 +116,7 @@ void checkNamesAndAddresses(const Context& c, const Statement& s) {
 
 void checkNoAmountIsNegative(const Context& c, const Statement& s) {
     const bool negative =
-        std::ranges::any_of(kNeverNegative, [&](FieldID amount) { return s.form.getIN(amount) < 0; });
+        std::ranges::any_of(kNeverNegative, [&](FieldID amount) { return wholeDollars(s.form, amount) < 0; });
     auditCheck1099GTopic(c, s.withheld && negative,
                          format("To electronically file your %s tax return all entries on your federal form "
                                 "1099G must be positive.",
@@ -181,7 +187,7 @@ void checkPayerID(const Context& c, const Statement& s) {
 }  // namespace
 
 bool StateTaxFormAuditor::hasStateTaxWithheld(TaxFormPtr form1099G) {
-    return form1099G->getIN(Fed1099G::stateTaxWithheld) != 0;
+    return wholeDollars(*form1099G, Fed1099G::stateTaxWithheld) != 0;
 }
 
 void StateTaxFormAuditor::audit1099GEFile(HelpID help, TopicID topic, bool, bool skipOtherState,

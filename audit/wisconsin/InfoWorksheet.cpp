@@ -6,6 +6,7 @@
 #include "catalogue/federal/PersonalInformation.h"
 #include "catalogue/federal/Statements.h"
 #include "catalogue/state/ScheduleI.h"
+#include "host/utils/Rounding.h"
 #include "shell/Residency.h"
 #include "shell/TaxYear.h"
 
@@ -211,10 +212,12 @@ void checkBankName(const FormAudit& c) {
             "characters. To electronically file your Wisconsin return, abbreviate the bank name");
 }
 
+// The wages are held in cents and compared in whole dollars.
 bool wisconsinWagesDifferFromFederal(const DataMgmt::TaxReturn& federal) {
     for (const TaxFormPtr& w2 : federal.getForms(kFormID_FedW2)) {
+        const double federalWages = Utils::wholeDollars(w2->getIR(FedW2::wages));
         for (const StateLine& line : kW2Lines) {
-            if (w2->text(line.state) == "WI" && w2->getIN(line.amount) != w2->getIN(FedW2::wages)) {
+            if (w2->text(line.state) == "WI" && Utils::wholeDollars(w2->getIR(line.amount)) != federalWages) {
                 return true;
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/federal/FormIDs.h"
+#include "host/data/FormView.h"
 
 // Form W-2 (kFormID_FedW2). The wage and tax statement of one employer.
 struct FedW2FieldIDs {
@@ -165,6 +166,12 @@ inline constexpr const auto& recipientZip = kFed1099GFieldIDs.id39;
 inline constexpr const auto& unemployment = kFed1099GFieldIDs.id11;
 inline constexpr const auto& stateCode = kFed1099GFieldIDs.id17;
 inline constexpr const auto& stateTaxWithheld = kFed1099GFieldIDs.id16;
+
+// Whose statement it is, as the host's wage and withholding totals take it: the spouse's when the spouse's
+// box is marked, and otherwise the taxpayer's, even when neither box is.
+inline bool isTaxpayers(const DataMgmt::FormView& statement) {
+    return !statement.xMarked(spouse);
+}
 }  // namespace Fed1099G
 
 // Form 1099-MISC (kFormID_Fed1099Misc). A statement of miscellaneous income.

@@ -15,4 +15,9 @@ inline double roundReal(double value) {
     return value < 0 ? 0.0 - whole : whole;
 }
 
+// The whole dollars of an amount held in cents, rounded as any amount is.
+inline double wholeDollars(double cents) {
+    return roundReal(cents / kCentsPerDollar);
+}
+
 }  // namespace Utils

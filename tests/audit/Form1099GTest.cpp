@@ -63,13 +63,18 @@ TEST(Form1099G, AStatementWithWithholdingMustBeCompleteAndConsistent) {
             {"nothing withheld", "WI", {{kFormID_Fed1099G, {{Fed1099G::unemployment, -5}}}}, {}},
             {"only the amounts",
              "WI",
-             {{kFormID_Fed1099G, {{Fed1099G::unemployment, 9}, {Fed1099G::stateTaxWithheld, 0.01}}, 3}},
+             {{kFormID_Fed1099G, {{Fed1099G::unemployment, 9}, {Fed1099G::stateTaxWithheld, 0.50}}, 3}},
              {"file your Wisconsin tax return complete the payer's name on federal form 1099G. To access",
               "payer's street address", "payer's city", "payer's state", "payer's zipcode",
               "recipient's street address", "recipient's city", "recipient's state", "recipient's zipcode",
               "on copy 3 of your form 1099-G without entering the state name on line 10a of the form."}},
+            {"less than half a dollar withheld",
+             "WI",
+             {{kFormID_Fed1099G, {{Fed1099G::unemployment, 9}, {Fed1099G::stateTaxWithheld, 0.49}}, 3}},
+             {"on copy 3 of your form 1099-G without entering the state name on line 10a of the form."}},
             {"one entry", "WI", {without(Fed1099G::recipientCity)}, {"recipient's city"}},
-            {"negative", "WI", {statement({{kFed1099GFieldIDs.id24555, -0.01}})}, {"must be positive"}},
+            {"negative", "WI", {statement({{kFed1099GFieldIDs.id24555, -0.50}})}, {"must be positive"}},
+            {"negative by cents", "WI", {statement({{kFed1099GFieldIDs.id24555, -0.49}})}, {}},
             {"same number", "WI", {statement({{Fed1099G::payerID, "11-122 3333"}})}, {"(EIN) cannot match"}},
             {"two empty numbers",
              "WI",
@@ -78,9 +83,16 @@ TEST(Form1099G, AStatementWithWithholdingMustBeCompleteAndConsistent) {
             {"another state", "WI", {statement({{Fed1099G::stateCode, "MN"}})}, {}},
             {"a separate return passes over the spouse's copy",
              "WI",
-             filingSeparately({statement({{Fed1099G::spouse, true}, {Fed1099G::payerName, ""}}),
-                               without(Fed1099G::unemployment, 2)}),
+             filingSeparately(
+                 {statement(
+                      {{Fed1099G::taxpayer, false}, {Fed1099G::spouse, true}, {Fed1099G::payerName, ""}}),
+                  without(Fed1099G::unemployment, 2)}),
              {"on copy 2 of your form 1099-G without any unemployment compensation."}},
+            {"a separate return keeps a copy marked for neither and passes over one marked for both",
+             "WI",
+             filingSeparately({statement({{Fed1099G::taxpayer, false}, {Fed1099G::payerName, ""}}),
+                               statement({{Fed1099G::spouse, true}, {Fed1099G::payerCity, ""}}, 2)}),
+             {"payer's name"}},
         });
 }
 
@@ -119,6 +131,31 @@ TEST(Form1099G, CopiesWithWithholdingAreLimited) {
         audit.enter(each.separately ? filingSeparately(copies) : copies);
         expectTexts(audit.run(EFileCheck, eFileChecks(true, each.limits)),
                     std::vector<std::string>(each.findings, "You have 3 copies of the federal 1099G"));
+    }
+}
+
+// A copy that is marked for neither filer is the taxpayer's; one marked for both is the spouse's.
+TEST(Form1099G, TheCopyLimitCountsUnmarkedCopiesForTheTaxpayer) {
+    const FormEntries unmarked = statement({{Fed1099G::taxpayer, false}});
+    const FormEntries both = statement({{Fed1099G::spouse, true}}, 2);
+    const struct {
+        std::vector<FormEntries> copies;
+        Form1099GLimits limits;
+        bool separately;
+        const char* text;
+    } cases[] = {
+        {{unmarked, spouses(2)}, {.taxpayer = 1, .spouse = 1}, false, nullptr},
+        {{unmarked, statement({}, 2)}, {.taxpayer = 1, .spouse = 5}, false, "You have 2 copies"},
+        {{unmarked, both}, {.taxpayer = 1, .spouse = 5}, false, nullptr},
+        {{unmarked, both}, {.total = 1}, true, nullptr},
+        {{unmarked, spouses(2)}, {.total = 1}, true, nullptr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        SharedAudit audit;
+        audit.enter(each.separately ? filingSeparately(each.copies) : each.copies);
+        expectTexts(audit.run(EFileCheck, eFileChecks(true, each.limits)),
+                    each.text ? std::vector<std::string>{each.text} : std::vector<std::string>{});
     }
 }
 

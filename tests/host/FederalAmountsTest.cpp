@@ -130,4 +130,19 @@ TEST_F(FederalAmounts, WithholdingIsThisStatesRowsOfEveryKindOfStatement) {
     }
 }
 
+// The same reading as the module's: the spouse's box alone decides.
+TEST_F(FederalAmounts, AForm1099GIsTheSpousesWhenMarkedForTheSpouse) {
+    const struct {
+        bool taxpayers, spouses;
+        double taxpayer, spouse;
+    } cases[] = {{false, false, 70, 0}, {true, false, 70, 0}, {false, true, 0, 70}, {true, true, 0, 70}};
+    enter(kFormID_Fed1099G, 16, 70'00);
+    for (const auto& each : cases) {
+        enter(kFormID_Fed1099G, 22, each.taxpayers);
+        enter(kFormID_Fed1099G, 23, each.spouses);
+        EXPECT_EQ(state.getStateTaxWithheldNoLocal(1), each.taxpayer) << each.taxpayers << each.spouses;
+        EXPECT_EQ(state.getStateTaxWithheldNoLocal(10), each.spouse) << each.taxpayers << each.spouses;
+    }
+}
+
 }  // namespace

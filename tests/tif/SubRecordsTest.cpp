@@ -89,6 +89,7 @@ TEST(Form1099GRecord, NeedsUnemploymentWithWisconsinTaxWithheld) {
     add1099G(taxReturn, 4, "WI", 400, 0);
     add1099G(taxReturn, 6, "wi", 600, 10);
     taxReturn.enter(kFormID_Fed1099G, {{Fed1099G::taxpayer, true}}, 2);
+    taxReturn.enter(kFormID_Fed1099G, {{Fed1099G::spouse, true}}, 6);
 
     const Lines lines = subRecordsOf(taxReturn);
     EXPECT_THAT(startingWith(lines, "D "), ElementsAre("D WIWI1099G  001 X T S", "D WIWI1099G  002 X T S"));
@@ -97,6 +98,58 @@ TEST(Form1099GRecord, NeedsUnemploymentWithWisconsinTaxWithheld) {
     EXPECT_THAT(startingWith(lines, "00100."),
                 ElementsAre("00100.000.001 111-22-3333", "00100.000.001 444-55-6666"));
     EXPECT_THAT(startingWith(lines, "00010."), IsEmpty());
+}
+
+// The amounts count as the record writes them, in whole dollars.
+TEST(Form1099GRecord, NeedsAtLeastHalfADollarOfEachAmount) {
+    const struct {
+        double unemployment, withheld;
+        std::vector<std::string> amountLines;
+    } cases[] = {
+        {100, 0.40, {}},
+        {100, 0.49, {}},
+        {100, 0.50, {"00170.000.001 100", "00250.000.001 1"}},
+        {100, 40.00, {"00170.000.001 100", "00250.000.001 40"}},
+        {0.49, 10, {}},
+        {0.50, 10, {"00170.000.001 1", "00250.000.001 10"}},
+    };
+    for (const auto& [unemployment, withheld, amountLines] : cases) {
+        SCOPED_TRACE(testing::Message() << unemployment << " " << withheld);
+        TestReturn taxReturn = TestReturn::resident();
+        add1099G(taxReturn, 1, "WI", unemployment, withheld);
+        const Lines lines = subRecordsOf(taxReturn);
+        Lines written = startingWith(lines, "00170.");
+        const Lines withheldLines = startingWith(lines, "00250.");
+        written.insert(written.end(), withheldLines.begin(), withheldLines.end());
+        EXPECT_EQ(written, amountLines);
+    }
+}
+
+// A statement is the spouse's when it is marked for the spouse, and otherwise the taxpayer's.
+TEST(Form1099GRecord, NamesTheTaxpayerUnlessTheSpouseBoxIsMarked) {
+    const struct {
+        DataMgmt::FilingStatus status;
+        bool taxpayers, spouses;
+        const char* owner;
+        const char* number;
+    } cases[] = {
+        {kSingle, false, false, "00005.000.001 T", "00100.000.001 111-22-3333"},
+        {kMarriedJointly, false, false, "00005.000.001 T", "00100.000.001 111-22-3333"},
+        {kMarriedJointly, true, false, "00005.000.001 T", "00100.000.001 111-22-3333"},
+        {kMarriedJointly, false, true, "00005.000.001 S", "00100.000.001 444-55-6666"},
+        {kMarriedJointly, true, true, "00005.000.001 S", "00100.000.001 444-55-6666"},
+        {kSingle, false, true, "00005.000.001 S", "00100.000.001"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        TestReturn taxReturn = TestReturn::resident(each.status);
+        add1099G(taxReturn, 1, "WI", 100, 10);
+        taxReturn.enter(kFormID_Fed1099G,
+                        {{Fed1099G::taxpayer, each.taxpayers}, {Fed1099G::spouse, each.spouses}});
+        const Lines lines = subRecordsOf(taxReturn);
+        EXPECT_THAT(startingWith(lines, "00005."), ElementsAre(each.owner));
+        EXPECT_THAT(startingWith(lines, "00100."), ElementsAre(each.number));
+    }
 }
 
 TEST(ChildrenRecord, HasThreeChildrenAndFollowsTheStatements) {

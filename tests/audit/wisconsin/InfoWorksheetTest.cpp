@@ -167,6 +167,8 @@ TEST(InfoWorksheetChecks, IncomeForScheduleI) {
     expectForResident({
         {"equal wages", secondW2("WI", 500'00), {}},
         {"different wages", secondW2("WI", 600'00), {adjust("are not equal")}},
+        {"wages that round to the same dollar", secondW2("WI", 500'49), {}},
+        {"wages that round to the next dollar", secondW2("WI", 500'50), {adjust("are not equal")}},
         {"another state's wages", secondW2("MN", 600'00), {}},
         {"health savings account", {{hasEmployerHSA, true}}, {adjust("Box 12, Code W")}},
         {"cancelled debt",
