@@ -1,6 +1,7 @@
 #include <memory>
 #include <system_error>
 
+#include "host/io/DraftFolder.h"
 #include "host/tif/FederalDataFile.h"
 #include "host/tif/TifFileWriter.h"
 #include "runner/Check.h"
@@ -29,20 +30,35 @@ ExitStatus runEFile(const Invocation& run) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw InputError(folder.string() + ": the folder can't be created: " + error.message());
-    session.configuration.dataFileFolder = folder;
+    // The two files belong together: neither is replaced unless both are written.
+    IOMgmt::DraftFolder drafts(folder);
+    if (!drafts.open()) throw InputError(folder.string() + ": the folder can't be written");
+    session.configuration.dataFileFolder = drafts.path();
 
     const auto writer = createWriter(session, auditor);
     const DataMgmt::TaxReturnType stateType = session.state().getReturnType();
-    const std::string federalFile = writer->getTifFileSpec(DataMgmt::TaxReturnType::Federal)->path().string();
-    const std::string stateFile = writer->getTifFileSpec(stateType)->path().string();
+    const std::filesystem::path stateName = writer->getTifFileSpec(stateType)->path().filename();
+    const std::string federalFile =
+        (folder / writer->getTifFileSpec(DataMgmt::TaxReturnType::Federal)->path().filename()).string();
+    const std::string stateFile = (folder / stateName).string();
 
     if (!TifWriteMgmt::writeFederalDataFile(session.federal(), session.configuration)) {
         throw InputError(federalFile + ": the file can't be written");
+    }
+    // A later state joins the file of the earlier ones.
+    if (run.options.sequence > 1 && !drafts.copyIn(stateName.string())) {
+        throw InputError(stateFile + ": the file can't be read");
     }
     if (!writer->writeTifFile(static_cast<std::uint8_t>(run.options.sequence), stateType)) {
         throw InputError(stateFile + (run.options.sequence > 1
                                           ? ": the file can't be written, or isn't a data file to merge into"
                                           : ": the file can't be written"));
+    }
+    std::filesystem::path failed;
+    if (!drafts.publish(failed)) {
+        throw InputError(
+            failed.string() + ": the file can't be replaced" +
+            (drafts.keepsOldFiles() ? "; the old files are kept in " + drafts.path().string() : ""));
     }
     run.out << "Wrote " << federalFile << "\nWrote " << stateFile << '\n';
     return kExitDone;

@@ -1,5 +1,6 @@
 #include "tests/support/RunnerProcess.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,7 +38,7 @@ std::string contentOf(const std::filesystem::path& file) {
     return content.str();
 }
 
-RunResult runWi2010(const std::vector<std::string>& arguments) {
+RunResult runWi2010(const std::vector<std::string>& arguments, std::uintmax_t fileSizeLimit) {
     std::vector<std::string> words{productPath("wi2010")};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -52,7 +54,17 @@ RunResult runWi2010(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY, 0);
     pid_t child = 0;
+    // The child keeps the limit, and the signal ignored, as they are in this process at the spawn. Ignored,
+    // the signal lets a write beyond the limit fail, as on a full disk, instead of ending the child.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit limited{fileSizeLimit > 0 ? static_cast<rlim_t>(fileSizeLimit) : usual.rlim_cur,
+                         usual.rlim_max};
+    const auto usualHandler = fileSizeLimit > 0 ? std::signal(SIGXFSZ, SIG_IGN) : SIG_ERR;
+    setrlimit(RLIMIT_FSIZE, &limited);
     const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    if (usualHandler != SIG_ERR) std::signal(SIGXFSZ, usualHandler);
     posix_spawn_file_actions_destroy(&actions);
 
     int status = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ struct RunResult {
     std::string err;
 };
 
-// Runs the built wi2010, and through it the built module.
-RunResult runWi2010(const std::vector<std::string>& arguments);
+// Runs the built wi2010, and through it the built module. A `fileSizeLimit` above 0 stops every file that it
+// writes at that many bytes, as a full disk would.
+RunResult runWi2010(const std::vector<std::string>& arguments, std::uintmax_t fileSizeLimit = 0);
 
 }  // namespace Testing
