@@ -330,7 +330,9 @@ TEST(Form1Credits, TheMarriedCoupleCreditSplitsTheAdjustmentsAndCanBeDeclined) {
                  {Form1Part2::qualifiedIncomeSpouse, 12450}});  // 14,000 - 1,000 - 300 - 50 - 200
     expectLines(ret.view(kFormID_WIForm1), {{Form1::marriedCoupleCredit, 374}});
 
-    ret.enter(kFormID_WIForm1Part2, {{Form1Part2::marriedCoupleCreditNo, true}}).settle();
+    ret.enter(kFormID_WIForm1Part2,
+              {{Form1Part2::marriedCoupleCreditYes, false}, {Form1Part2::marriedCoupleCreditNo, true}})
+        .settle();
     expectLines(ret.view(kFormID_WIForm1Part2),
                 {{Form1Part2::wagesTaxpayer, kNoValue}, {Form1Part2::marriedCoupleCredit, 0}});
     expectLines(ret.view(kFormID_WIForm1), {{Form1::marriedCoupleCredit, kNoValue}});
