@@ -143,7 +143,8 @@ void figureRetirementPenalty(const MainFormContext& c, const RetirementPenaltyLi
         totalFederalPenalties(c, lines);
     } else {
         c.form.makeProtectedAndSetNull({lines.federalPenalty, lines.other1, lines.other2, lines.other3,
-                                        lines.other4, lines.other5, lines.total, lines.exempt, lines.net});
+                                        lines.other4, lines.other5, lines.total, lines.exempt, lines.added1,
+                                        lines.added2, lines.net});
         c.form.setNull(lines.base);
     }
     c.form.timesIR(lines.penalty, lines.base, kRetirementPenaltyRate);

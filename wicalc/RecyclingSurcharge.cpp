@@ -82,6 +82,7 @@ void figureSurcharge(TaxForm& form) {
 void fillSchedule(const FormContext& c, const Filer& filer) {
     TaxForm& form = c.form;
     Utils::setDefaultX(form, exemptNo, exemptYes);
+    if (form.xMarked(exemptYes)) form.setXNo(exemptNo);
 
     // The federal amounts are all Wisconsin's only for a full-year resident; anyone else enters their own.
     const bool resident = c.info.anyYes({Info::fullYearResident, Info::taxpayerFullYearResident});

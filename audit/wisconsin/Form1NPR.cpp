@@ -3,6 +3,7 @@
 #include "audit/wisconsin/MainFormAudit.h"
 #include "catalogue/state/Form1NPRPart2.h"
 #include "catalogue/state/Form1NPRPart3.h"
+#include "host/utils/Text.h"
 
 // Nothing here stores a reason to refuse e-filing: the information worksheet refuses every Form 1NPR.
 namespace WIAuditMgmt {
@@ -138,7 +139,7 @@ void checkDesignee(const MainFormAudit& c) {
 
     const bool named = c.form.xMarked(Form1NPRPart3::designeeYes);
     const bool completePIN = c.first.hasSigValue(Form1NPRPart3::designeePIN) &&
-                             c.first.text(Form1NPRPart3::designeePIN).size() == kPINLength;
+                             Utils::characterCount(c.first.text(Form1NPRPart3::designeePIN)) == kPINLength;
     c.missing(
         kAuditErrorCheck, named && !completePIN, Form1NPRPart3::designeePIN,
         "Enter the PIN of your third party designee as a five digit number (but do not enter all 00000)");

@@ -7,6 +7,7 @@
 #include "catalogue/federal/Statements.h"
 #include "catalogue/state/ScheduleI.h"
 #include "host/utils/Rounding.h"
+#include "host/utils/Text.h"
 #include "shell/Residency.h"
 #include "shell/TaxYear.h"
 
@@ -207,7 +208,8 @@ void listSpecialConditionPapers(const FormAudit& c) {
 }
 
 void checkBankName(const FormAudit& c) {
-    c.error(kAuditEFileCheck, c.info.text(Info::bankName).size() > kMaxBankNameLength, Info::bankName,
+    c.error(kAuditEFileCheck, Utils::characterCount(c.info.text(Info::bankName)) > kMaxBankNameLength,
+            Info::bankName,
             "Electronic filing in Wisconsin is not available if a Financial Institution Name exceeds 30 "
             "characters. To electronically file your Wisconsin return, abbreviate the bank name");
 }

@@ -3,8 +3,7 @@
 namespace Utils {
 
 void setDefaultX(DataMgmt::TaxForm& form, FieldID defaultBox, FieldID second, FieldID third) {
-    form.oneX(defaultBox, second, third);
-    if (!form.xMarked(second) && !form.xMarked(third)) form.setX(defaultBox);
+    if (!form.xMarked(defaultBox) && !form.xMarked(second) && !form.xMarked(third)) form.setX(defaultBox);
 }
 
 void handleFilingChoice(DataMgmt::TaxForm& form, FieldID first, FieldID second) {

@@ -4,8 +4,8 @@
 
 namespace Utils {
 
-// Leaves exactly one box of the group marked: the filer's choice, or else `defaultBox`.
-// A group of fewer than three repeats a box.
+// Marks `defaultBox` when no box of the group is marked. The filer's boxes are left as they stand, even
+// several of them, so that the check can report them. A group of fewer than three repeats a box.
 void setDefaultX(DataMgmt::TaxForm& form, FieldID defaultBox, FieldID second, FieldID third);
 
 inline void setDefaultX(DataMgmt::TaxForm& form, FieldID defaultBox, FieldID other) {

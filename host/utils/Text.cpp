@@ -6,6 +6,14 @@
 #include <cstring>
 
 namespace Utils {
+namespace {
+
+// The second and later bytes of a character in UTF-8.
+bool continuesCharacter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
 
 bool isAllDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
@@ -35,9 +43,13 @@ std::string_view strip(std::string_view text) {
 
 std::string_view cut(std::string_view text, std::size_t width) {
     if (text.size() <= width) return text;
-    const auto continuesCharacter = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
     while (width > 0 && continuesCharacter(text[width])) --width;
     return text.substr(0, width);
+}
+
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char c) { return !continuesCharacter(c); }));
 }
 
 std::string removeChars(std::string_view text, char unwanted) {

@@ -12,7 +12,8 @@
 #define HOST_PRINTF_FORMAT [[gnu::format(printf, 1, 2)]]
 #endif
 
-// Texts are UTF-8. Lengths count bytes, and letter case and character classes are ASCII's.
+// Texts are UTF-8. Lengths count bytes unless they say otherwise, and letter case and character classes are
+// ASCII's.
 namespace Utils {
 
 // Holds the text of any field and its terminator.
@@ -45,6 +46,9 @@ std::string_view strip(std::string_view text);
 
 // At most `width` bytes, ending on a whole character.
 std::string_view cut(std::string_view text, std::size_t width);
+
+// The number of characters, for the rules that limit a text in characters rather than bytes.
+std::size_t characterCount(std::string_view text);
 
 std::string removeChars(std::string_view text, char unwanted);
 std::string padStr(std::string_view text, std::size_t width);

@@ -79,13 +79,28 @@ TEST_F(Form, ATextIsCutToTheFieldsWidthOnAWholeCharacter) {
     EXPECT_EQ(info.text(Info::taxpayerMiddleInitial), "M");
 }
 
-TEST_F(Form, ABoxGroupKeepsTheUsersLatestChoiceOverItsDefault) {
+TEST_F(Form, ADefaultFillsAnEmptyGroupAndLeavesTheUsersBoxesAsTheyStand) {
     const auto marked = [&] {
         Utils::setDefaultX(info, Info::livedInCity, Info::livedInVillage, Info::livedInTown);
         return std::vector{info.xMarked(Info::livedInCity), info.xMarked(Info::livedInVillage),
                            info.xMarked(Info::livedInTown)};
     };
     EXPECT_THAT(marked(), ElementsAre(true, false, false));
+    state.enter(kFormID_WIInfo, 1, Info::livedInTown, true);
+    state.enter(kFormID_WIInfo, 1, Info::livedInVillage, true);
+    EXPECT_THAT(marked(), ElementsAre(true, true, true));
+
+    info.setXNo({Info::livedInCity, Info::livedInVillage});
+    EXPECT_THAT(marked(), ElementsAre(false, false, true));
+}
+
+TEST_F(Form, OneBoxOfAGroupKeepsTheUsersLatestChoiceOrElseTheOverride) {
+    const auto marked = [&] {
+        info.oneX(Info::livedInCity, Info::livedInVillage, Info::livedInTown);
+        return std::vector{info.xMarked(Info::livedInCity), info.xMarked(Info::livedInVillage),
+                           info.xMarked(Info::livedInTown)};
+    };
+    info.setX(Info::livedInCity);
     state.enter(kFormID_WIInfo, 1, Info::livedInTown, true);
     state.enter(kFormID_WIInfo, 1, Info::livedInVillage, true);
     EXPECT_THAT(marked(), ElementsAre(false, true, false));

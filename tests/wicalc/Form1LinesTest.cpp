@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "catalogue/state/Form269.h"
 #include "catalogue/state/ScheduleH.h"
 #include "catalogue/state/ScheduleI.h"
@@ -201,6 +203,25 @@ TEST(Form1Tax, ASpouseWhoIsADependentHasNoExemptions) {
                                             {Form1::exemptions, 950}});
 }
 
+// Form 1040A carries no federal penalty taxes, so none of their lines can be entered, the added amounts too.
+TEST(Form1Tax, OffForm1040EveryFederalPenaltyLineIsEmptyAndClosed) {
+    TestReturn ret = TestReturn::resident(kSingle, 52000, kFormID_FedForm55);
+    ret.enter(kFormID_WIForm1, {{Form1::addedPenalty1, 9}, {Form1::addedPenalty2, 10}}).settle();
+    const DataMgmt::FormView form1 = ret.view(kFormID_WIForm1);
+
+    std::vector<int> openOrFilled;
+    bool inSpan = false;
+    for (const DataMgmt::FormField& field : form1.fields()) {
+        const FieldID id = field.desc().id;
+        inSpan = inSpan || id == Form1::federalRetirementPenalty;
+        if (inSpan && !(field.isProtected() && field.isNull())) openOrFilled.push_back(id.number());
+        if (id == Form1::netFederalPenalties) break;
+    }
+    EXPECT_TRUE(inSpan);
+    EXPECT_THAT(openOrFilled, testing::IsEmpty());
+    expectLines(form1, {{Form1::retirementPenaltyBase, kNoValue}, {Form1::retirementPenalty, 0}});
+}
+
 TEST(Form1Credits, TheWorkingFamiliesCreditPhasesOutOverAThousandDollars) {
     const struct {
         FilingStatus status;
@@ -330,7 +351,9 @@ TEST(Form1Credits, TheMarriedCoupleCreditSplitsTheAdjustmentsAndCanBeDeclined) {
                  {Form1Part2::qualifiedIncomeSpouse, 12450}});  // 14,000 - 1,000 - 300 - 50 - 200
     expectLines(ret.view(kFormID_WIForm1), {{Form1::marriedCoupleCredit, 374}});
 
-    ret.enter(kFormID_WIForm1Part2, {{Form1Part2::marriedCoupleCreditNo, true}}).settle();
+    ret.enter(kFormID_WIForm1Part2,
+              {{Form1Part2::marriedCoupleCreditYes, false}, {Form1Part2::marriedCoupleCreditNo, true}})
+        .settle();
     expectLines(ret.view(kFormID_WIForm1Part2),
                 {{Form1Part2::wagesTaxpayer, kNoValue}, {Form1Part2::marriedCoupleCredit, 0}});
     expectLines(ret.view(kFormID_WIForm1), {{Form1::marriedCoupleCredit, kNoValue}});

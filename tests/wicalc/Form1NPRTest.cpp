@@ -409,7 +409,9 @@ TestReturn partYearCouple(int status) {
     enterEveryFederalLine(ret);
     enterEveryWisconsinLine(ret);
     ret.enterByName(kFormID_FedForm1, {{"filingStatus", status}})
-        .enter(kPage3, {{Page3::marriedCoupleCreditYes, true}, {Page3::grossWagesSpouse, 8000}});
+        .enter(kPage3, {{Page3::marriedCoupleCreditYes, true},
+                        {Page3::marriedCoupleCreditNo, false},
+                        {Page3::grossWagesSpouse, 8000}});
     return ret;
 }
 

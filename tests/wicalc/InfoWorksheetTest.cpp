@@ -30,7 +30,7 @@ TEST(InfoWorksheet, QuestionsHaveDefaultsThatGiveWayToTheFiler) {
     EXPECT_TRUE(isOpen(info, Info::otherStateCode88));
     for (const auto& [byDefault, other] : defaultAndOther) {
         EXPECT_TRUE(info.xMarked(FieldID(byDefault))) << byDefault;
-        ret.enter(kFormID_WIInfo, {{FieldID(other), true}});
+        ret.enter(kFormID_WIInfo, {{FieldID(other), true}, {FieldID(byDefault), false}});
     }
     ret.settle();
     for (const auto& [byDefault, other] : defaultAndOther) {
@@ -201,8 +201,10 @@ TEST(InfoWorksheet, TheTaxDistrictHasOneMunicipalityAndAListedSchoolDistrict) {
     EXPECT_TRUE(info.xMarked(Info::livedInCity));
     EXPECT_EQ(info.text(Info::schoolDistrictNumber), "3269");
 
-    ret.enter(kFormID_WIInfo,
-              {{Info::livedInTown, true}, {Info::townName, "Holton"}, {Info::schoolDistrict, "ABBOTSFORD"}})
+    ret.enter(kFormID_WIInfo, {{Info::livedInCity, false},
+                               {Info::livedInTown, true},
+                               {Info::townName, "Holton"},
+                               {Info::schoolDistrict, "ABBOTSFORD"}})
         .settle();
     EXPECT_EQ(info.text(Info::townName), "Holton");
     EXPECT_FALSE(info.anySigValue({Info::livedInCity, Info::cityName}));

@@ -92,8 +92,8 @@ TEST(LegalResidence, AnswersReadYesOrNo) {
 }
 
 TEST(LegalResidence, IsEmptiedWhenItDoesNotApply) {
-    const TestReturn r =
-        answering({{movedIn, true}, {formerState, "Iowa"}, {ownedHome, "Yes"}, {appliesNo, true}});
+    const TestReturn r = answering(
+        {{movedIn, true}, {formerState, "Iowa"}, {ownedHome, "Yes"}, {appliesYes, false}, {appliesNo, true}});
     expectLines(r.view(kQuestions), {{movedIn, false}, {formerState, kNoValue}, {ownedHome, "No"}});
     EXPECT_FALSE(r.prints(kQuestions));
 }

@@ -132,6 +132,8 @@ TEST(Form1NPRChecks, Designee) {
         {"six digits", withPIN("123456"), {fiveDigits, reminder}},
         {"zeros", withPIN("00000"), {reminder}},
         {"a letter", withPIN("1234x"), {reminder}},
+        {"five characters in six bytes", withPIN("1234é"), {reminder}},
+        {"four characters in five bytes", withPIN("12é3"), {fiveDigits, reminder}},
     };
     expectFormCases(kFormID_WIForm1NPRPart3, {}, cases);
 }

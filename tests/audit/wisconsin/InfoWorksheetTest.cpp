@@ -145,6 +145,7 @@ TEST(InfoWorksheetChecks, RefundAccountAndEmail) {
           missing(kEFileCheck, accountNumber, "account number"),
           missing(kEFileCheck, checking, "checking or savings")}},
         {"bank name of 30", {{bankName, std::string(30, 'b')}}, {}},
+        {"bank name of 30 characters in 31 bytes", {{bankName, "Crédit Mutuel de Wisconsin 123"}}, {}},
         {"bank name of 31",
          {{bankName, std::string(31, 'b')}},
          {error(kEFileCheck, bankName, "exceeds 30 characters")}},

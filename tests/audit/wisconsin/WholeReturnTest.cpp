@@ -57,6 +57,32 @@ TEST(WholeReturnChecks, TheFederalStatementsAndAddressAreCheckedBeforeEFiling) {
                   "\"Wisconsin\" does not allow"}});
 }
 
+// The withholding is more than the tax, so there is a refund to deposit.
+TEST(WholeReturnChecks, AnAccountOfBothTypesIsReportedWhereverItWasEntered) {
+    expectCases(AuditType::EFileCheck,
+                [] {
+                    TestReturn taxReturn = TestReturn::resident(kSingle, 52'000);
+                    taxReturn.enter(kFormID_FedW2, {{FedW2::state1TaxWithheld, 2'900.40}});
+                    return taxReturn;
+                },
+                {{"on the worksheet",
+                  {{kFormID_WIInfo,
+                    {{Info::directDepositYes, true},
+                     {Info::routingNumber, "075000022"},
+                     {Info::accountNumber, "12345678"},
+                     {Info::checking, true},
+                     {Info::savings, true}}}},
+                  "Both boxes cannot be checked"},
+                 {"on the federal return",
+                  {{kFormID_FedInfo,
+                    {{FedInfo::directDeposit, true},
+                     {FedInfo::routingNumber, "075000022"},
+                     {FedInfo::accountNumber, "12345678"},
+                     {FedInfo::checking, true},
+                     {FedInfo::savings, true}}}},
+                  "Both boxes cannot be checked"}});
+}
+
 TEST(WholeReturnChecks, ASeparateFilerWithAnAddressElsewhereGetsASecondRefusal) {
     expectCases(AuditType::EFileCheck, [] { return TestReturn::resident(kMarriedSeparately, 52'000); },
                 {{"Wisconsin", {{kFormID_FedInfo, {{FedInfo::state, "wi"}}}}, "community property state", 0},
