@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "host/data/Faults.h"
+#include "runner/PathText.h"
 
 namespace Runner {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 ExitStatus reportFaults(const Options& options, std::ostream& err) {
     ExitStatus status = kExitDone;
     for (const DataMgmt::Fault& fault : DataMgmt::takeFaults()) {
-        err << "wi2010: " << options.file.string() << ": " << fault.message << '\n';
+        err << "wi2010: " << textOf(options.file) << ": " << fault.message << '\n';
         status = std::max(status,
                           fault.kind == DataMgmt::FaultKind::AmountOutOfRange ? kExitBadInput : kExitFault);
     }
@@ -30,7 +31,7 @@ ExitStatus execute(Command& command, const Options& options, const Module& modul
     const int rounds = session.settle(file);
     if (const ExitStatus failure = reportFaults(options, err); failure != kExitDone) return failure;
     for (const std::string& change : session.changedEntries(file)) {
-        err << "wi2010: " << options.file.string() << ": " << change << '\n';
+        err << "wi2010: " << textOf(options.file) << ": " << change << '\n';
     }
 
     std::ostringstream result;

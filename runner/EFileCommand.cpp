@@ -6,6 +6,7 @@
 #include "host/tif/TifFileWriter.h"
 #include "runner/Check.h"
 #include "runner/Commands.h"
+#include "runner/PathText.h"
 
 namespace Runner {
 
@@ -29,18 +30,18 @@ ExitStatus runEFile(const Invocation& run) {
     const std::filesystem::path& folder = run.options.outputFolder;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) throw InputError(folder.string() + ": the folder can't be created: " + error.message());
+    if (error) throw InputError(textOf(folder) + ": the folder can't be created: " + error.message());
     // The two files belong together: neither is replaced unless both are written.
     IOMgmt::DraftFolder drafts(folder);
-    if (!drafts.open()) throw InputError(folder.string() + ": the folder can't be written");
+    if (!drafts.open()) throw InputError(textOf(folder) + ": the folder can't be written");
     session.configuration.dataFileFolder = drafts.path();
 
     const auto writer = createWriter(session, auditor);
     const DataMgmt::TaxReturnType stateType = session.state().getReturnType();
     const std::filesystem::path stateName = writer->getTifFileSpec(stateType)->path().filename();
     const std::string federalFile =
-        (folder / writer->getTifFileSpec(DataMgmt::TaxReturnType::Federal)->path().filename()).string();
-    const std::string stateFile = (folder / stateName).string();
+        textOf(folder / writer->getTifFileSpec(DataMgmt::TaxReturnType::Federal)->path().filename());
+    const std::string stateFile = textOf(folder / stateName);
 
     if (!TifWriteMgmt::writeFederalDataFile(session.federal(), session.configuration)) {
         throw InputError(federalFile + ": the file can't be written");
@@ -57,8 +58,8 @@ ExitStatus runEFile(const Invocation& run) {
     std::filesystem::path failed;
     if (!drafts.publish(failed)) {
         throw InputError(
-            failed.string() + ": the file can't be replaced" +
-            (drafts.keepsOldFiles() ? "; the old files are kept in " + drafts.path().string() : ""));
+            textOf(failed) + ": the file can't be replaced" +
+            (drafts.keepsOldFiles() ? "; the old files are kept in " + textOf(drafts.path()) : ""));
     }
     run.out << "Wrote " << federalFile << "\nWrote " << stateFile << '\n';
     return kExitDone;

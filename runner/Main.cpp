@@ -1,10 +1,19 @@
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+#endif
+
 #include "runner/Commands.h"
 #include "runner/ModuleLoader.h"
+#include "runner/PathText.h"
 
 namespace Runner {
 namespace {
@@ -15,8 +24,16 @@ std::string withoutLeadingZeros(std::string number) {
     return number;
 }
 
+CLI::Option* addPath(CLI::App& command, const std::string& name, std::filesystem::path& path,
+                     const std::string& description) {
+    return command.add_option_function<std::string>(
+        name, [&path](const std::string& text) { path = pathOf(text); }, description);
+}
+
 struct CommandLine {
     CommandLine() {
+        // On Windows too, a path that begins with a slash is a file rather than an option.
+        app.allow_windows_style_options(false);
         app.require_subcommand(1);
         app.footer(
             "Exit status: 0 done; 1 the check found an error, or e-filing is refused; 2 bad usage or input;\n"
@@ -36,7 +53,7 @@ struct CommandLine {
 
     CLI::App& add(const std::string& name, const std::string& description, Command& command) {
         CLI::App& subcommand = *app.add_subcommand(name, description);
-        subcommand.add_option("FILE", options.file, "The return file (JSON)")->required();
+        addPath(subcommand, "FILE", options.file, "The return file (JSON)")->required();
         subcommand.callback([this, &command] { chosen = &command; });
         return subcommand;
     }
@@ -62,8 +79,7 @@ struct CommandLine {
         CLI::App& efile =
             add("efile", "Run the e-file check and, unless refused, write the data files", runEFile);
         efile.preparse_callback([this](std::size_t) { options.efile = true; });
-        efile.add_option("--out", options.outputFolder, "The folder for federal.tif and state.tif")
-            ->required();
+        addPath(efile, "--out", options.outputFolder, "The folder for federal.tif and state.tif")->required();
         efile
             .add_option("--sequence", options.sequence,
                         "The state's position; above 1, it joins the existing state.tif")
@@ -76,7 +92,30 @@ struct CommandLine {
     Command* chosen = nullptr;
 };
 
+#ifdef _WIN32
+
+// The C runtime gives the arguments in the code page; these are the same in UTF-8.
+std::vector<std::string> argumentsInUtf8() {
+    int count = 0;
+    wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) throw std::runtime_error("the command line can't be read");
+    std::vector<std::string> arguments;
+    for (int index = 0; index < count; ++index) arguments.push_back(textOf(wide[index]));
+    LocalFree(wide);
+    return arguments;
+}
+
+#endif
+
 ExitStatus run(int argc, char** argv) {
+#ifdef _WIN32
+    std::vector<std::string> arguments = argumentsInUtf8();
+    std::vector<char*> words;
+    for (std::string& argument : arguments) words.push_back(argument.data());
+    words.push_back(nullptr);
+    argc = static_cast<int>(arguments.size());
+    argv = words.data();
+#endif
     CommandLine line;
     try {
         line.app.parse(argc, argv);

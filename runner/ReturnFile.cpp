@@ -12,6 +12,7 @@
 #include "host/utils/Dates.h"
 #include "host/utils/Text.h"
 #include "runner/JsonValue.h"
+#include "runner/PathText.h"
 
 namespace Runner {
 namespace {
@@ -195,10 +196,10 @@ ReturnFile parseReturnFile(std::string_view json, const std::string& fileName) {
 ReturnFile readReturnFile(const std::filesystem::path& path) {
     std::error_code ignored;
     const std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ignored)) refuse(path.string(), "the file can't be read");
+    if (!in || std::filesystem::is_directory(path, ignored)) refuse(textOf(path), "the file can't be read");
     std::ostringstream content;
     content << in.rdbuf();
-    return parseReturnFile(content.view(), path.string());
+    return parseReturnFile(content.view(), textOf(path));
 }
 
 std::string placeOf(const CopyEntries& copy, const FormFieldDesc& field) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "runner/PathText.h"
 #include "tests/support/RunnerProcess.h"
 #include "tests/support/TestReturn.h"
 
@@ -20,7 +21,7 @@ using testing::StartsWith;
 using Words = std::vector<std::string>;
 
 std::string example(const std::string& name) {
-    return projectPath("examples/" + name + ".json");
+    return projectPath("examples/" + name + ".json").string();
 }
 
 // The exit statuses of the error check and of the e-file check. Form 1NPR and Schedule H can't be e-filed.
@@ -55,7 +56,7 @@ void expectEveryCommandToRun(const std::string& file, Verdicts verdicts) {
     }
 
     const TemporaryFolder folder;
-    const RunResult run = runWi2010({"efile", file, "--out", folder.path()});
+    const RunResult run = runWi2010({"efile", file, "--out", folder.path().string()});
     const bool filed = verdicts.efile == 0;
     EXPECT_EQ(run.status, verdicts.efile);
     EXPECT_EQ(run.err.empty(), filed) << run.err;
@@ -67,9 +68,9 @@ TEST(Examples, EveryCommandRunsOnEachOfThem) {
     for (const auto& entry : std::filesystem::directory_iterator(projectPath("examples"))) {
         if (entry.path().extension() != ".json") continue;
         SCOPED_TRACE(entry.path());
-        const auto verdicts = kVerdicts.find(entry.path().stem());
+        const auto verdicts = kVerdicts.find(entry.path().stem().string());
         ASSERT_NE(verdicts, kVerdicts.end()) << "the example needs a row in kVerdicts";
-        expectEveryCommandToRun(entry.path(), verdicts->second);
+        expectEveryCommandToRun(entry.path().string(), verdicts->second);
         ++count;
     }
     EXPECT_EQ(count, kVerdicts.size());
@@ -160,7 +161,8 @@ TEST_F(SmallReturn, AnAmountThatGrowsOutOfRangeIsBadInputAndGivesNoResult) {
         json::parse(R"([{"payerName": "City of Duluth", "taxExemptInterest": 100}])");
     const std::filesystem::path out = folder.path() / "out";
 
-    for (const RunResult& result : {run("calc"), run("check"), run("print"), run("efile", {"--out", out})}) {
+    for (const RunResult& result :
+         {run("calc"), run("check"), run("print"), run("efile", {"--out", out.string()})}) {
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, message("WIForm1, copy 1, incomeWithAdditions: the amount grows out of range"));
@@ -203,7 +205,7 @@ TEST(PrintCommand, ShowsTheFormsInPrintOrderAndThenTheAddress) {
 TEST(CommandLine, BadUsageOrAnUnreadableFileGivesAMessageAndStatus2) {
     const std::string file = example("resident");
     const TemporaryFolder folder;
-    const std::string missing = folder.path() / "missing.json";
+    const std::string missing = (folder.path() / "missing.json").string();
     const struct {
         Words words;
         std::string message;
@@ -214,7 +216,7 @@ TEST(CommandLine, BadUsageOrAnUnreadableFileGivesAMessageAndStatus2) {
         {{"calc", file, "print", file}, "--help"},
         {{"print", file, "--json"}, "--json"},
         {{"calc", missing}, missing + ": the file can't be read"},
-        {{"calc", folder.path()}, folder.path().string() + ": the file can't be read"},
+        {{"calc", folder.path().string()}, folder.path().string() + ": the file can't be read"},
     };
     for (const auto& [words, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(words));
@@ -227,8 +229,29 @@ TEST(CommandLine, BadUsageOrAnUnreadableFileGivesAMessageAndStatus2) {
 
 TEST(CommandLine, ASequenceNumberWithALeadingZeroIsDecimal) {
     const TemporaryFolder folder;
-    runWi2010({"efile", example("efile"), "--out", folder.path(), "--sequence", "010"});
+    runWi2010({"efile", example("efile"), "--out", folder.path().string(), "--sequence", "010"});
     EXPECT_THAT(contentOf(folder.path() / "state.tif"), ContainsRegex("D SYSTRTN +010 "));
+}
+
+// Names that no single-byte code page holds.
+TEST(CommandLine, PathsAreReadAndShownInUtf8) {
+    namespace fs = std::filesystem;
+    using Runner::pathOf;
+    using Runner::textOf;
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / pathOf("Zoë 日本.json");
+    fs::copy_file(projectPath("examples/efile.json"), file);
+    const fs::path out = folder.path() / pathOf("Ελλάδα");
+
+    const RunResult run = runWi2010({"efile", textOf(file), "--out", textOf(out)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "Wrote " + textOf(out / "federal.tif") + "\nWrote " + textOf(out / "state.tif") + "\n");
+    EXPECT_EQ(contentOf(out / "state.tif"), contentOf(projectPath("tests/tif/efile.tif")));
+
+    const fs::path missing = folder.path() / pathOf("Zoë 日本 2.json");
+    EXPECT_EQ(runWi2010({"calc", textOf(missing)}).err,
+              "wi2010: " + textOf(missing) + ": the file can't be read\n");
 }
 
 TEST(CommandLine, HelpNamesTheCommandsAndTheirOptions) {

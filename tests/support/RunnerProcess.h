@@ -26,6 +26,10 @@ private:
 // Empty when the file can't be read.
 std::string contentOf(const std::filesystem::path& file);
 
+// Whether the file's owner, and nobody else, may read and write it: its mode on Unix, its access list on
+// Windows.
+bool onlyOwnerCanOpen(const std::filesystem::path& file);
+
 struct RunResult {
     int status;
     std::string out;
@@ -33,7 +37,7 @@ struct RunResult {
 };
 
 // Runs the built wi2010, and through it the built module. A `fileSizeLimit` above 0 stops every file that it
-// writes at that many bytes, as a full disk would.
+// writes at that many bytes, as a full disk would; Windows has no such limit.
 RunResult runWi2010(const std::vector<std::string>& arguments, std::uintmax_t fileSizeLimit = 0);
 
 }  // namespace Testing

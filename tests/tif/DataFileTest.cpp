@@ -1,7 +1,9 @@
 #include <csignal>
 #include <set>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "catalogue/federal/Filing.h"
 #include "catalogue/federal/PersonalInformation.h"
@@ -116,6 +118,9 @@ TEST(DataFile, RunFailsWhenTheFileCannotBeCreatedOrPutInPlace) {
 }
 
 TEST(DataFile, RunFailsWhenTheDiskFillsUp) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit of a process's file size with which to fill the disk";
+#else
     TestReturn taxReturn = TestReturn::resident();
     const Filing filing(taxReturn);
     filing.folder.write("state.tif", kMinnesotaFile);
@@ -132,6 +137,7 @@ TEST(DataFile, RunFailsWhenTheDiskFillsUp) {
     EXPECT_FALSE(written);
     EXPECT_EQ(filing.content(), kMinnesotaFile);
     EXPECT_THAT(filing.fileNames(), ElementsAre("federal.tif", "state.tif"));
+#endif
 }
 
 // Throws once the name and address form has been marked to print.

@@ -41,10 +41,7 @@ TEST(EFileCommand, WritesBothFilesForTheirOwnerAlone) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(contentOf(out / "state.tif"), contentOf(projectPath("tests/tif/efile.tif")));
     EXPECT_THAT(namesIn(out), ElementsAre("federal.tif", "state.tif"));
-    for (const char* name : {"federal.tif", "state.tif"}) {
-        EXPECT_EQ(fs::status(out / name).permissions(), fs::perms::owner_read | fs::perms::owner_write)
-            << name;
-    }
+    for (const char* name : {"federal.tif", "state.tif"}) EXPECT_TRUE(onlyOwnerCanOpen(out / name)) << name;
 }
 
 TEST(EFileCommand, RefusedReturnGivesTheReasonAndWritesNothing) {

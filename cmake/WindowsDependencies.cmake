@@ -1,0 +1,39 @@
+# For a Windows build that runs: the header-only libraries, GoogleTest built from its sources, and Wine to run
+# the programs and the tests.
+
+# Only the two libraries' folders are copied, so that the machine's other headers stay off the include path.
+set(HEADER_FOLDER /usr/include CACHE PATH "Where this machine keeps the headers of nlohmann/json and CLI11")
+file(COPY ${HEADER_FOLDER}/nlohmann ${HEADER_FOLDER}/CLI DESTINATION ${CMAKE_BINARY_DIR}/headers)
+foreach(library nlohmann_json::nlohmann_json CLI11::CLI11)
+    add_library(${library} INTERFACE IMPORTED)
+    set_target_properties(${library} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/headers)
+endforeach()
+
+set(GOOGLETEST_FOLDER /usr/src/googletest CACHE PATH "The sources of GoogleTest")
+set(INSTALL_GTEST OFF)
+add_subdirectory(${GOOGLETEST_FOLDER} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# Every test runs through bin/wine, in a prefix of this build folder's own. The MinGW runtime DLLs and the
+# host's DLL are found on WINEPATH.
+find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll OUTPUT_VARIABLE libstdcxx
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll OUTPUT_VARIABLE winpthread
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+get_filename_component(libstdcxx_folder ${libstdcxx} DIRECTORY)
+get_filename_component(winpthread_folder ${winpthread} DIRECTORY)
+set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+set(WINE_PATH "${CMAKE_BINARY_DIR}/bin;${libstdcxx_folder};${winpthread_folder}")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine CONTENT [[#!/bin/sh
+# Runs a program of this build under Wine.
+export WINEPREFIX='@WINE_PREFIX@' WINEDEBUG=-all WINEPATH='@WINE_PATH@'
+exec '@WINE@' "$@"
+]] @ONLY)
+file(CHMOD ${CMAKE_BINARY_DIR}/wine PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+     WORLD_READ WORLD_EXECUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine)
+
+# The prefix is made once, by the build, rather than by whichever of the parallel tests starts first.
+add_custom_command(OUTPUT ${WINE_PREFIX}/system.reg COMMAND ${CMAKE_BINARY_DIR}/wine wineboot --init
+                   COMMENT "Making the Wine prefix")
+add_custom_target(wine_prefix ALL DEPENDS ${WINE_PREFIX}/system.reg)
