@@ -46,9 +46,15 @@ fuzz-briefly:
 	rm -rf build/fuzz/brief
 	$(MAKE) fuzz FUZZ_LIMIT='-seed=2010 -runs=3000 -verbosity=0' FUZZ_CORPUS=build/fuzz/brief
 
-windows: build/windows/build.ninja
-	cmake --build --preset windows
-	scripts/check-exports build/windows/bin/Wisconsin2010.dll
+# Both Windows builds at once; the 64-bit one's tests run under Wine, and its runner is compared with Linux's.
+windows: all
+	@$(MAKE) --no-print-directory -j2 windows-build-windows32 windows-build-windows64
+	scripts/check-exports build/windows32/bin/Wisconsin2010.dll
+	ctest --preset windows64
+	scripts/compare-runners
+
+windows-build-%: build/%/build.ninja
+	cmake --build --preset $*
 
 lint: build/release/build.ninja
 	@clang-format --dry-run --Werror $(SOURCES)
