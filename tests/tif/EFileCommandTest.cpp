@@ -1,6 +1,9 @@
 #include <map>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -152,21 +155,43 @@ TEST(EFileCommand, FailedRunLeavesBothOldFilesAsTheyWere) {
     }
 }
 
+#ifndef _WIN32
+// Closes a folder to new entries, for the superuser too, whom its permissions don't stop. False where the
+// file system can't.
+bool makeImmutable(const fs::path& folder, bool immutable) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    int flags = 0;
+    bool done = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(descriptor);
+    return done;
+}
+#endif
+
 TEST(EFileCommand, FolderThatCannotBeWrittenKeepsBothOldFiles) {
 #ifdef _WIN32
-    GTEST_SKIP() << "a folder's permissions don't stop writes into it here";
+    GTEST_SKIP() << "a folder's read-only mark doesn't stop writes into it on Windows";
 #else
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
     const TemporaryFolder folder;
     folder.write("federal.tif", "old federal\r\n");
     folder.write("state.tif", "old state\r\n");
     const auto before = contentsBelow(folder.path());
-    fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
+    const bool superuser = geteuid() == 0;
+    if (superuser && !makeImmutable(folder.path(), true)) {
+        GTEST_SKIP() << "the superuser writes into any folder, and this file system can't close one to it";
+    }
+    if (!superuser) fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
 
     const RunResult run = runWi2010({"efile", kExample, "--out", folder.path().string()});
 
-    fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
+    if (superuser) makeImmutable(folder.path(), false);
+    if (!superuser) fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, HasSubstr("the folder can't be written"));
     EXPECT_EQ(contentsBelow(folder.path()), before);
 #endif
 }
