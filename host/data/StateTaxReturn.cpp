@@ -7,10 +7,7 @@ namespace StateDataMgmt {
 namespace {
 
 using DataMgmt::USTaxReturn;
-
-double wholeDollars(double cents) {
-    return Utils::roundReal(cents / 100);
-}
+using Utils::wholeDollars;
 
 double selectedDollars(USTaxReturn::ByFiler cents, int filerSelector) {
     if (filerSelector == kBothFilers || filerSelector == DataMgmt::kMarriedJointly) {
