@@ -77,7 +77,8 @@ std::int32_t readAmount(const JsonValue& value, const FormFieldDesc& field, cons
     using Limits = std::numeric_limits<std::int32_t>;
     if (static_cast<long long>(number.digits.size()) + zeros <= Limits::digits10 + 1) {
         const long long units =
-            std::stoll(number.digits + std::string(zeros, '0')) * (number.negative ? -1 : 1);
+            std::stoll(number.digits + std::string(static_cast<std::size_t>(zeros), '0')) *
+            (number.negative ? -1 : 1);
         if (units >= Limits::min() && units <= Limits::max()) return static_cast<std::int32_t>(units);
     }
     refuse(place, "the amount is out of range");

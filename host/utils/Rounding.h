@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cfloat>
 #include <cmath>
+
+// Each step of the arithmetic on amounts must round to a double, on every platform, so that a return comes to
+// the same cents everywhere. The x87 unit keeps extra digits between steps: 32-bit builds use SSE instead.
+static_assert(FLT_EVAL_METHOD == 0,
+              "floating-point arithmetic must round each step to its type, as SSE does");
 
 namespace Utils {
 
