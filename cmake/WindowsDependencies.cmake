@@ -13,17 +13,25 @@ set(GOOGLETEST_FOLDER /usr/src/googletest CACHE PATH "The sources of GoogleTest"
 set(INSTALL_GTEST OFF)
 add_subdirectory(${GOOGLETEST_FOLDER} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
-# Every test runs through bin/wine, in a prefix of this build folder's own. The MinGW runtime DLLs and the
-# host's DLL are found on WINEPATH.
-find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll OUTPUT_VARIABLE libstdcxx
-                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll OUTPUT_VARIABLE winpthread
-                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-get_filename_component(libstdcxx_folder ${libstdcxx} DIRECTORY)
-get_filename_component(winpthread_folder ${winpthread} DIRECTORY)
+# Every test runs through the build folder's `wine`, in a prefix of the build folder's own. The programs find
+# the MinGW runtime, copied into runtime/, and the host's DLL on WINEPATH; MinGW's own library folders on it
+# would keep the 32-bit Wine from loading its own DLLs.
+find_program(WINE NAMES ${WINE_LOADER_NAMES} HINTS /usr/lib/wine REQUIRED)
+execute_process(COMMAND ${WINE} --version RESULT_VARIABLE wine_status OUTPUT_QUIET ERROR_QUIET)
+if(NOT wine_status EQUAL 0)
+    message(FATAL_ERROR "This machine can't run ${WINE} (${wine_status}), Wine's loader of "
+                        "${CMAKE_SYSTEM_PROCESSOR} Windows programs, so this build can't be tested here.")
+endif()
+foreach(library ${WINDOWS_RUNTIME_LIBRARIES})
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library} OUTPUT_VARIABLE library_file
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT IS_ABSOLUTE ${library_file})
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${library}")
+    endif()
+    file(COPY ${library_file} DESTINATION ${CMAKE_BINARY_DIR}/runtime)
+endforeach()
 set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-set(WINE_PATH "${CMAKE_BINARY_DIR}/bin;${libstdcxx_folder};${winpthread_folder}")
+set(WINE_PATH "${CMAKE_BINARY_DIR}/bin;${CMAKE_BINARY_DIR}/runtime")
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine CONTENT [[#!/bin/sh
 # Runs a program of this build under Wine.
 export WINEPREFIX='@WINE_PREFIX@' WINEDEBUG=-all WINEPATH='@WINE_PATH@'
