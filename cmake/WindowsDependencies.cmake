@@ -41,7 +41,10 @@ file(CHMOD ${CMAKE_BINARY_DIR}/wine PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
      WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine)
 
-# The prefix is made once, by the build, rather than by whichever of the parallel tests starts first.
+# The prefix is made once, by the build, rather than by whichever of the parallel tests starts first. Wine's
+# server writes the registry and its last programs end only once it stops, which the build waits for.
+find_program(WINESERVER NAMES wineserver HINTS /usr/lib/wine REQUIRED)
 add_custom_command(OUTPUT ${WINE_PREFIX}/system.reg COMMAND ${CMAKE_BINARY_DIR}/wine wineboot --init
+                   COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${WINE_PREFIX} ${WINESERVER} -w
                    COMMENT "Making the Wine prefix")
 add_custom_target(wine_prefix ALL DEPENDS ${WINE_PREFIX}/system.reg)
