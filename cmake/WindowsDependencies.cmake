@@ -1,5 +1,5 @@
-# For a Windows build that runs: the header-only libraries, GoogleTest built from its sources, and Wine to run
-# the programs and the tests.
+# What the Windows builds take from this machine: the header-only libraries, GoogleTest built from its sources,
+# the MinGW runtime, and Wine to run the programs and the tests.
 
 # Only the two libraries' folders are copied, so that the machine's other headers stay off the include path.
 set(HEADER_FOLDER /usr/include CACHE PATH "Where this machine keeps the headers of nlohmann/json and CLI11")
@@ -16,7 +16,13 @@ add_subdirectory(${GOOGLETEST_FOLDER} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FRO
 # Every test runs through the build folder's `wine`, in a prefix of the build folder's own. The programs find
 # the MinGW runtime, copied into runtime/, and the host's DLL on WINEPATH; MinGW's own library folders on it
 # would keep the 32-bit Wine from loading its own DLLs.
-find_program(WINE NAMES ${WINE_LOADER_NAMES} HINTS /usr/lib/wine REQUIRED)
+# Debian keeps each loader in /usr/lib/wine, and its `wine` on the path can stand in one for the other.
+find_program(WINE NAMES ${WINE_LOADER_NAMES} PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(WINE NAMES ${WINE_LOADER_NAMES})
+if(NOT WINE)
+    message(FATAL_ERROR "This machine has no ${WINE_LOADER_NAMES}, Wine's loader of ${CMAKE_SYSTEM_PROCESSOR} Windows "
+                        "programs, so this build can't be tested here.")
+endif()
 execute_process(COMMAND ${WINE} --version RESULT_VARIABLE wine_status OUTPUT_QUIET ERROR_QUIET)
 if(NOT wine_status EQUAL 0)
     message(FATAL_ERROR "This machine can't run ${WINE} (${wine_status}), Wine's loader of "
@@ -29,6 +35,8 @@ foreach(library ${WINDOWS_RUNTIME_LIBRARIES})
         message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${library}")
     endif()
     file(COPY ${library_file} DESTINATION ${CMAKE_BINARY_DIR}/runtime)
+    # A new compiler brings a new runtime: the copy is made again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${library_file})
 endforeach()
 set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(WINE_PATH "${CMAKE_BINARY_DIR}/bin;${CMAKE_BINARY_DIR}/runtime")
