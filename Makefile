@@ -46,11 +46,10 @@ fuzz-briefly:
 	rm -rf build/fuzz/brief
 	$(MAKE) fuzz FUZZ_LIMIT='-seed=2010 -runs=3000 -verbosity=0' FUZZ_CORPUS=build/fuzz/brief
 
-# Both Windows builds at once; then each one's tests run under Wine, and each one's runner is compared with
-# Linux's.
+# Both Windows builds at once; then each one's tests, its module's exports among them, run under Wine, and each
+# one's runner is compared with Linux's.
 windows: all
 	@$(MAKE) --no-print-directory -j2 windows-build-windows32 windows-build-windows64
-	scripts/check-exports build/windows32/bin/Wisconsin2010.dll
 	ctest --preset windows32
 	ctest --preset windows64
 	scripts/compare-runners build/windows32
