@@ -40,10 +40,29 @@ foreach(library ${WINDOWS_RUNTIME_LIBRARIES})
 endforeach()
 set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(WINE_PATH "${CMAKE_BINARY_DIR}/bin;${CMAKE_BINARY_DIR}/runtime")
+
+# Wine maps some pages at fixed addresses as it starts. Where the kernel has placed a part of the loader's own
+# address space at random, one of those addresses can be taken already, and the program fails before it runs:
+# the 64-bit loader did so about once in 10,000 starts, more often on a busy machine. With that randomisation
+# off, every start lays out the address space alike, and none failed. Both builds take it, so that they start
+# their programs alike: the 32-bit loader maps fixed pages too, though it wasn't seen to fail, and it does no
+# worse without the randomisation. A start that fails anyway isn't tried again, since that would hide our own
+# faults as well.
+find_program(SETARCH setarch)
+if(SETARCH)
+    execute_process(COMMAND ${SETARCH} -R true RESULT_VARIABLE setarch_status OUTPUT_QUIET ERROR_QUIET)
+endif()
+if(SETARCH AND setarch_status EQUAL 0)
+    set(WINE_START "'${SETARCH}' -R ")
+else()
+    set(WINE_START "")
+    message(WARNING "This machine doesn't let setarch -R turn off the randomisation of a program's address space, "
+                    "so Wine starts with it on, and now and then a program may fail before it runs.")
+endif()
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine CONTENT [[#!/bin/sh
 # Runs a program of this build under Wine.
 export WINEPREFIX='@WINE_PREFIX@' WINEDEBUG=-all WINEPATH='@WINE_PATH@'
-exec '@WINE@' "$@"
+exec @WINE_START@'@WINE@' "$@"
 ]] @ONLY)
 file(CHMOD ${CMAKE_BINARY_DIR}/wine PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
      WORLD_READ WORLD_EXECUTE)
